@@ -1,0 +1,53 @@
+#include "text/fold_metadata.h"
+
+#include <vector>
+
+#include "text/strings.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr std::string_view kStartMark = ";%";
+constexpr std::size_t kLongestTag = 2;
+
+/// Takes the mark, its value and the comma behind it off the text.
+std::optional<std::string_view> TakeItem(std::string_view& text, std::string_view mark) {
+    text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (!text.starts_with(mark)) return std::nullopt;
+    text.remove_prefix(mark.size());
+    const auto value = text.substr(0, text.find_first_of(",;"));
+    text.remove_prefix(value.size());
+    if (text.starts_with(',')) text.remove_prefix(1);
+    return Trim(value);
+}
+
+std::optional<FoldMetadata> ReadAt(std::string_view line, std::size_t start) {
+    auto rest = line.substr(start + kStartMark.size());
+    if (rest.starts_with('{')) {
+        const auto tagEnd = rest.substr(0, kLongestTag + 2).find('}');
+        if (tagEnd == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(tagEnd + 1);
+    }
+    const auto revision = TakeItem(rest, "%R");
+    const auto module = TakeItem(rest, "%M");
+    const auto command = TakeItem(rest, "%C");
+    const auto variant = TakeItem(rest, "%V");
+    if (!module || !command || !variant) return std::nullopt;
+    const auto next = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+    return FoldMetadata{start, revision.value_or(""), *module, *command, *variant, next.starts_with("%P") ? next : ""};
+}
+
+}  // namespace
+
+std::optional<FoldMetadata> FindFoldMetadata(std::string_view foldLine) {
+    std::vector<FoldMetadata> found;
+    for (auto at = foldLine.find(kStartMark); at != std::string_view::npos; at = foldLine.find(kStartMark, at + 1)) {
+        if (const auto metadata = ReadAt(foldLine, at)) found.push_back(*metadata);
+    }
+    if (found.empty()) return std::nullopt;
+    // What the operator typed stands in the line twice, displayed before the metadata and stored behind it. So
+    // even when a comment quotes a whole fold line, the real metadata is the one in the middle.
+    return found[found.size() / 2];
+}
+
+}  // namespace deravidedoz

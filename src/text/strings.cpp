@@ -1,0 +1,96 @@
+#include "text/strings.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace deravidedoz {
+namespace {
+
+constexpr bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return text.substr(text.size());
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = ToUpper(c);
+    return upper;
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return ToUpper(x) == ToUpper(y); });
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    return Join(Split(text, from), to);
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    if (text.empty()) return pieces;
+    while (!separator.empty()) {
+        const auto end = text.find(separator);
+        if (end == std::string_view::npos) break;
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::size_t Length(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
+}
+
+std::string_view Left(std::string_view text, std::size_t characters) {
+    for (std::size_t end = 0; end < text.size(); ++end) {
+        if (StartsCharacter(text[end]) && characters-- == 0) return text.substr(0, end);
+    }
+    return text;
+}
+
+std::string_view Right(std::string_view text, std::size_t characters) {
+    const auto length = Length(text);
+    return characters >= length ? text : text.substr(Left(text, length - characters).size());
+}
+
+std::string FixedWidth(std::string_view text, std::size_t characters) {
+    std::string fixed(Left(text, characters));
+    fixed.append(characters - Length(fixed), ' ');
+    return fixed;
+}
+
+std::size_t IgnoreCaseHash::operator()(std::string_view text) const {
+    std::uint64_t hash = 14695981039346656037U;  // FNV-1a
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(ToUpper(c))) * 1099511628211U;
+    return hash;
+}
+
+}  // namespace deravidedoz
