@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/access.h"
+#include "model/checked.h"
+#include "model/model_state.h"
+
+namespace deravidedoz {
+
+/// What all seven kinds of field share. A form or a parameter owns its fields.
+class CField {
+public:
+    virtual ~CField() = default;
+
+    std::string KEY;        ///< within the form; also the field's section of the settings
+    std::string PARAMLIST;  ///< the catalogue list that belongs to the field, if any
+    std::int32_t CBF = 0;   ///< callback flags for the host when the field changes
+    PRM_DEF Access = PRM_DEF::Shown;
+    bool EnableASCII = true;  ///< the operator may type the value
+    std::optional<std::string> Shortcut;
+
+    /// The soft-key bar while the field has the focus.
+    virtual const std::string& SKB() const { return skb_; }
+    void SKB(std::string_view bar) { skb_ = bar; }
+
+    virtual void FileName(std::string_view fileName) { fileName_ = fileName; }
+
+    /// Only enabled fields are described to the host and counted by it.
+    virtual bool Enable() const { return SharesBit(Access, state_->AccessMask); }
+
+    /// The value as a fold stores it.
+    virtual std::string GetValue() const = 0;
+    virtual void SetValue(std::string_view text) = 0;
+    /// The value as the fold line displays it; empty when the field is not enabled.
+    virtual std::string GetDisplay() const;
+    /// The field's element of the form description; empty when the field is not enabled.
+    virtual std::string GetFormated() const = 0;
+    virtual std::shared_ptr<CField> Copy() const = 0;
+
+    /// What stands before the value in the data list. Fails for a field that names no variable.
+    virtual std::string Prefix() const;
+    /// Prefix and value: the variable that the field names.
+    std::string DataName() const { return Prefix() + GetValue(); }
+
+    template <typename Kind>
+    bool Is() const {
+        return dynamic_cast<const Kind*>(this) != nullptr;
+    }
+    /// Fails for a field of another kind.
+    template <typename Kind>
+    Kind& As() {
+        return Require(dynamic_cast<Kind*>(this));
+    }
+
+protected:
+    explicit CField(ModelState& state) : state_(&state) {}
+    CField(const CField&) = default;
+    CField& operator=(const CField&) = default;
+
+    ModelState* state_;
+    std::string skb_;
+    std::string fileName_;
+};
+
+}  // namespace deravidedoz
