@@ -1,0 +1,34 @@
+# The front door. The build itself is CMake's: see CMakePresets.json.
+.PHONY: build run test lint format clean
+.NOTPARALLEL:
+
+JOBS ?= $(shell nproc)
+
+# $(call compile,PRESET)
+compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --parallel $(JOBS)
+
+build:
+	@scripts/install-packages $@
+	@$(call compile,release)
+
+run: build
+	build/panel examples/pick_and_place.panel
+
+# The optimised build is tested too: it is the one that ships.
+test: build
+	@scripts/install-packages $@
+	@$(call compile,sanitize)
+	ctest --preset sanitize --parallel $(JOBS)
+	ctest --preset release --parallel $(JOBS)
+
+lint:
+	@scripts/install-packages $@
+	@cmake --preset lint --log-level=WARNING >/dev/null
+	scripts/lint $(JOBS)
+
+format:
+	@scripts/install-packages $@
+	scripts/sources | xargs clang-format-16 -i
+
+clean:
+	rm -rf build
