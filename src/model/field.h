@@ -33,6 +33,9 @@ public:
     /// Only enabled fields are described to the host and counted by it.
     virtual bool Enable() const { return SharesBit(Access, state_->AccessMask); }
 
+    /// Whether the field holds the name that the operator gave a signal.
+    bool IsLongText() const;
+
     /// The value as a fold stores it.
     virtual std::string GetValue() const = 0;
     virtual void SetValue(std::string_view text) = 0;
@@ -60,7 +63,19 @@ public:
 protected:
     explicit CField(ModelState& state) : state_(&state) {}
     CField(const CField&) = default;
+    CField(CField&&) = default;
     CField& operator=(const CField&) = default;
+    CField& operator=(CField&&) = default;
+
+    /// A copy belongs to no file and no list until it is told.
+    template <typename Kind>
+    static std::shared_ptr<Kind> DetachedCopy(const Kind& field) {
+        auto copy = std::make_shared<Kind>(field);
+        CField& core = *copy;
+        core.PARAMLIST.clear();
+        core.fileName_.clear();
+        return copy;
+    }
 
     ModelState* state_;
     std::string skb_;

@@ -157,6 +157,7 @@ public:
     std::string GetFormated() const;
 
     // Parameter texts (fold_params.cpp). A reader does nothing while a status is set, and reports by setting one.
+    // It refuses a text with a line break among its entries, which would put lines of its own into the program.
 
     /// The fold's metadata, for all fields and for the enabled ones. The commas of a long text become blanks.
     std::string GetParams(const MetadataOptions& options = {}) const;
@@ -196,6 +197,10 @@ public:
     std::optional<std::vector<std::string>> GetSplineKEYS(std::string_view text);
 
 private:
+    /// All that a copy takes over but the fields and the file.
+    std::shared_ptr<CInlineForm> CopyIdentity() const;
+    void AddCopiesOf(const CInlineForm& source);
+
     ModelState* state_;
     KeyedCollection<std::shared_ptr<CField>> fields_;
     std::string fileName_;

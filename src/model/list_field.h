@@ -38,7 +38,8 @@ public:
     /// Null when there is no such entry.
     CListItem* Item(int position) { return Items.Find(position); }
     CListItem* ItemByKey(std::string_view key) { return Items.Find(key); }
-    /// The position of the first entry, offered or not, that has this value in any letter case.
+    /// The position of the first entry, offered or not, that has this value or, failing that, has it in
+    /// another letter case.
     std::optional<int> PositionOf(std::string_view value) const;
     void Delete() { Items.Clear(); }
 
@@ -57,6 +58,8 @@ public:
 
     /// Takes the entries' texts and values, and the shortcut, from the settings again.
     void UpdateFromRegistry(bool readDefault);
+    /// Just the texts and values of the entries that have a key. Fails when the field has none and an entry does.
+    void UpdateItemsFromRegistry();
 
     std::string GetDisplay() const override;
     std::string GetFormated() const override;

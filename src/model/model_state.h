@@ -17,6 +17,8 @@ class CParamList;
 
 /// The name under which the package keeps its settings and signs its folds.
 inline constexpr std::string_view kApplication = "DERAVIDEDOZ";
+/// Major, minor and revision, as a fold's metadata names them.
+inline constexpr std::string_view kRevision = "5.5.32";
 
 /// The object model's share of the package's state. Each higher layer derives its own share from the one below, and
 /// `CMV` owns the whole. Forms, fields and lists refer to it, so it is neither copied nor moved.

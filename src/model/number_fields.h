@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,16 +20,21 @@ public:
     bool Limit = true;  ///< whether the host enforces the bounds; the package does in any case
 
     Number Value() const { return Clamped(value_); }
-    void Value(Number value) { value_ = Clamped(value); }
+    /// An infinity that no bound stops, and a NaN, count as 0.
+    void Value(Number value) { value_ = Clamped(std::isfinite(Clamped(value)) ? value : 0); }
 
     std::optional<Number> Min() const { return min_; }
     std::optional<Number> Max() const { return max_; }
     std::optional<Number> Step() const { return step_; }
-    /// A bound never passes the other one.
-    void Min(Number min) { min_ = max_ ? std::min(min, *max_) : min; }
-    void Max(Number max) { max_ = min_ ? std::max(max, *min_) : max; }
+    /// A bound never passes the other one. What is no finite number is ignored.
+    void Min(Number min) {
+        if (std::isfinite(min)) min_ = max_ ? std::min(min, *max_) : min;
+    }
+    void Max(Number max) {
+        if (std::isfinite(max)) max_ = min_ ? std::max(max, *min_) : max;
+    }
     void Step(Number step) {
-        if (step > 0) step_ = step;
+        if (std::isfinite(step) && step > 0) step_ = step;
     }
 
 protected:

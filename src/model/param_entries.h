@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ struct ParamEntry {
     bool HasColon() const;
     /// What stands before the first colon. Fails when that is no 16-bit integer.
     int Number() const;
+    /// The same with 32 bits.
+    std::int32_t LongNumber() const;
     /// All that follows the first colon, unchanged.
     std::string_view Value() const;
 };

@@ -10,6 +10,7 @@
 #include "model/field_options.h"
 #include "model/keyed_collection.h"
 #include "model/list_field.h"
+#include "model/param_entries.h"
 
 namespace deravidedoz {
 
@@ -92,6 +93,7 @@ public:
     /// Null when there is no such parameter.
     CParam* Param(int position) { return params_.Find(position); }
     CParam* ParamByKey(std::string_view key) { return params_.Find(key); }
+    const KeyedCollection<CParam>& Params() const { return params_; }
     /// By the host's numbering, which counts the enabled ones.
     CParam* EnabledParam(int number);
     /// The host's number of the parameter for this component; 0 when it is not enabled or not there.
@@ -111,8 +113,6 @@ public:
     CGroup Copy() const;
 
 private:
-    friend class CParamList;
-
     void ReadActualValues();
 
     ModelState* state_;
@@ -120,6 +120,7 @@ private:
     std::string prefix_;
     std::string fileName_;
     std::string dataSet_;
+    std::string lastFile_;  ///< the last `fileName_` that was not empty
     bool edited_ = false;
 };
 
@@ -170,6 +171,10 @@ public:
     CParamList Copy() const;
 
 private:
+    void SetDefGroupFromEntry(const ParamEntry& entry);
+    void UpdateGroupParam(const ParamEntry& entry);
+    bool WriteVariable(const CGroup& first, HostStructValue& value);
+
     ModelState* state_;
     KeyedCollection<CGroup> groups_;
     std::string fileName_;

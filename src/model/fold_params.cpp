@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "model/entry_reader.h"
+#include "model/inline_form.h"
+#include "text/strings.h"
+
+namespace deravidedoz {
+namespace {
+
+// Writing
+
+enum class Listed : std::uint8_t { All, Enabled };
+
+std::string StoredValue(const CField& field) {
+    auto value = field.GetValue();
+    // Nothing is quoted: what follows a comma would be read back as further entries.
+    if (field.IsLongText()) std::ranges::replace(value, ',', ' ');
+    return value;
+}
+
+std::string Entries(const CInlineForm& form, Listed listed, bool includeStatics) {
+    std::string entries;
+    int position = 0;
+    for (const auto& field : form.Fields()) {
+        ++position;
+        if (!includeStatics && field->Is<CStaticField>()) continue;
+        if (listed == Listed::Enabled && !field->Enable()) continue;
+        Append(entries, entries.empty() ? "" : ", ", position, ':', StoredValue(*field));
+    }
+    return entries;
+}
+
+std::string Metadata(const CInlineForm& form, Listed listed, const MetadataOptions& options) {
+    std::string text = ";%";
+    if (options.tag) Append(text, '{', *options.tag, '}');
+    if (options.withRevision) Append(text, "%R ", kRevision, ',');
+    Append(text, "%M", kApplication, ",%C", form.Keyword, ",%V", form.Variante, ",%P ",
+           Entries(form, listed, options.includeStatics));
+    return text;
+}
+
+// Reading
+
+/// The frame of every reader that changes the form.
+template <typename Read>
+void ReadInto(ModelState& state, CInlineForm& form, std::optional<std::string_view> fileName, Read read) {
+    if (state.Failed()) return;
+    Guarded(state, [&] {
+        if (fileName) form.FileName(*fileName);
+        read();
+    });
+}
+
+/// Visits the host's entries, each with the field that it names, or with null when its number lies outside the form.
+/// A number within the form but beyond the enabled fields is a failure.
+template <typename Visit>
+bool VisitHostEntries(ModelState& state, const CInlineForm& form, std::string_view text, Strays strays, Visit visit) {
+    // Taken once: a value may show or hide a field, but the host has counted before that.
+    std::vector<int> positions;
+    return VisitEntries(state, AdmitEntries(state, text), strays, [&](const ParamEntry& entry) {
+        if (positions.empty()) positions = form.GetFieldPTable();
+        const int number = entry.Number();
+        const bool inForm = number >= 1 && number <= form.count();
+        visit(entry, inForm ? &Require(form.Field(positions[number])) : nullptr);
+    });
+}
+
+void RebindParamLists(const CInlineForm& form) {
+    for (const auto& field : form.Fields()) {
+        if (field->Is<CParamListField>()) field->SetValue(field->GetValue());
+    }
+}
+
+// Comments may hold commas, so they are found between the entries of their form's fixed labels.
+
+constexpr int kCommentText = 2;
+constexpr int kStampTime = 2;
+constexpr int kStampName = 4;
+constexpr int kStampChanges = 6;
+
+struct Cut {
+    std::string_view between;
+    std::string_view behind;
+};
+
+std::optional<Cut> CutAt(std::string_view text, std::string_view opening, std::string_view closing) {
+    const auto start = text.find(opening);
+    if (start == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(start + opening.size());
+    const auto end = text.find(closing);
+    if (end == std::string_view::npos) return std::nullopt;
+    return Cut{text.substr(0, end), text.substr(end + closing.size())};
+}
+
+std::string CommentEntry(int position, std::string_view value = {}) {
+    return Concat("%P ", position, ':', value);
+}
+
+void ReadWholeStamp(CInlineForm& form, std::string_view text) {
+    const auto set = [&](int position, std::string_view value) {
+        form.SetCommentParams(CommentEntry(position, value), position);
+    };
+    if (const auto time = CutAt(text, "1:;, 2:", ", 3: NAME")) set(kStampTime, time->between);
+    if (const auto name = CutAt(text, "3: NAME:, 4:", ", 5:CHANGES:, 6:")) {
+        set(kStampName, name->between);
+        set(kStampChanges, name->behind);
+    }
+}
+
+/// The digit behind "%P ".
+int FirstCommentNumber(std::string_view text) {
+    constexpr std::size_t kPlace = 3;
+    if (text.size() <= kPlace || !IsDigit(text[kPlace])) throw Failure(Concat("not a comment's entry: ", text));
+    return text[kPlace] - '0';
+}
+
+}  // namespace
+
+std::string CInlineForm::GetParams(const MetadataOptions& options) const {
+    return Metadata(*this, Listed::All, options);
+}
+
+std::string CInlineForm::GetSplineParams(const MetadataOptions& options) const {
+    return Metadata(*this, Listed::Enabled, options);
+}
+
+std::string CInlineForm::GetFieldParams(bool includeStatics) const {
+    const auto entries = Entries(*this, Listed::Enabled, includeStatics);
+    return entries.empty() ? "" : Concat("%P ", entries);
+}
+
+void CInlineForm::SetParams(std::string_view text, std::optional<std::string_view> fileName) {
+    ReadInto(*state_, *this, fileName, [&] {
+        if (IsBlank(text)) RebindParamLists(*this);
+        std::unordered_set<int> seen;
+        VisitEntries(*state_, AdmitEntries(*state_, text), Strays::Ignore, [&](const ParamEntry& entry) {
+            const int position = entry.Number();
+            if (!seen.insert(position).second) throw Failure(Concat("two entries for field ", position));
+            if (CField* field = Field(position)) field->SetValue(entry.Value());
+        });
+    });
+}
+
+void CInlineForm::SetActualParams(std::string_view text, std::optional<std::string_view> fileName) {
+    ReadInto(*state_, *this, fileName, [&] {
+        VisitHostEntries(*state_, *this, text, Strays::Ignore, [](const ParamEntry& entry, CField* field) {
+            if (field != nullptr) field->SetValue(entry.Value());
+        });
+    });
+}
+
+void CInlineForm::SetCommentParams(std::string_view text, int position, std::optional<std::string_view> fileName) {
+    ReadInto(*state_, *this, fileName, [&] {
+        const auto entry = Trim(text);
+        const auto head = CommentEntry(position);
+        if (entry.starts_with(head) && Admit(*state_, entry)) fields_.At(position)->SetValue(entry.substr(head.size()));
+    });
+}
+
+void CInlineForm::SetCommentParamsILF(std::string_view text) {
+    const int number = FirstCommentNumber(text);
+    if (!Admit(*state_, text)) return;
+    if (Variante == "NORMAL") {
+        SetCommentParams(text, kCommentText);
+    } else if (Variante == "STAMP" && (number == kStampName || number == kStampChanges)) {
+        SetCommentParams(text, number);
+    } else if (Variante == "STAMP") {
+        ReadWholeStamp(*this, text);
+    }
+}
+
+std::vector<int> CInlineForm::GetFieldPTable(bool trim) const {
+    std::vector<int> table{0};
+    table.reserve(count() + 1);
+    for (int position = 1; position <= count(); ++position) {
+        if (fields_.At(position)->Enable()) table.push_back(position);
+    }
+    if (!trim) table.resize(count() + 1);
+    return table;
+}
+
+std::optional<std::vector<std::string>> CInlineForm::GetKEYS(std::optional<std::string_view> text) const {
+    if (state_->Failed() || (text && IsBlank(*text))) return std::nullopt;
+    std::vector<std::string> keys;
+    const auto collect = [&](const CField* field) {
+        if (field != nullptr && !field->KEY.empty()) keys.push_back(field->KEY);
+    };
+    if (!text) {
+        for (const auto& field : fields_) collect(field.get());
+    } else if (!VisitHostEntries(*state_, *this, WithoutHostTail(*text), Strays::Refuse,
+                                 [&](const ParamEntry&, const CField* field) { collect(field); })) {
+        return std::nullopt;
+    }
+    return keys;
+}
+
+std::int32_t CInlineForm::GetCBF(std::optional<std::string_view> text) const {
+    std::int32_t flags = callback::kNone;
+    if (state_->Failed()) return flags;
+    if (!text) {
+        for (const auto& field : fields_) flags |= field->CBF;
+        return flags;
+    }
+    VisitHostEntries(*state_, *this, WithoutHostTail(*text), Strays::Refuse,
+                     [&](const ParamEntry&, const CField* field) {
+                         if (field != nullptr) {
+                             flags |= field->CBF;
+                         } else {
+                             SetLastError(*state_, Status::MalformedEntry);
+                         }
+                     });
+    return flags;
+}
+
+std::optional<FoldParamEntry> CInlineForm::GetParamByKey(std::string_view key, std::string_view text) const {
+    std::optional<FoldParamEntry> found;
+    Guarded(*state_, [&] {
+        for (const ParamEntry& entry : AdmitEntries(*state_, text)) {
+            if (!entry.HasColon()) {
+                SetLastError(*state_, Status::MalformedEntry);
+                break;
+            }
+            const int position = entry.LongNumber();
+            if (const CField* field = Field(position); field != nullptr && field->KEY == key && field->Enable()) {
+                found = FoldParamEntry{position, std::string(entry.Value())};
+                break;
+            }
+        }
+    });
+    return found;
+}
+
+}  // namespace deravidedoz

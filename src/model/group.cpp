@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <utility>
+
+#include "model/entry_reader.h"
+#include "model/helpers.h"
+#include "model/host_numbering.h"
+#include "model/param_list.h"
+#include "model/services.h"
+#include "text/strings.h"
+
+namespace deravidedoz {
+
+void CGroup::Prefix(std::string_view prefix) {
+    prefix_ = prefix;
+    for (CParam& param : params_) param.Prefix = prefix_;
+}
+
+void CGroup::FileName(std::string_view fileName) {
+    // No file is no other program: it comes with the copy of a form that was never opened.
+    if (!fileName.empty() && fileName != lastFile_) {
+        lastFile_ = fileName;
+        ForgetEdits();
+    }
+    fileName_ = fileName;
+    for (const CParam& param : params_) param.Value().FileName(fileName_);
+}
+
+void CGroup::StructPath(std::string_view dataSet) {
+    if (!EqualsIgnoreCase(dataSet, dataSet_)) ForgetEdits();
+    dataSet_ = dataSet;
+    for (CParam& param : params_) param.StructPath(dataSet_);
+    if (!edited_) Attempt([&] { ReadActualValues(); });
+}
+
+void CGroup::ReadActualValues() {
+    if (!Enable()) return;
+    const auto aggregate = state_->Client->GetVar(Concat(fileName_, '/', prefix_, dataSet_));
+    if (!aggregate) return;
+    const auto value = ParseStruct(*state_, *aggregate);
+    if (!value) return;
+    for (const CParam& param : params_) {
+        if (const auto member = value->GetMember(param.Var)) param.Value().SetValue(Trim(*member));
+    }
+}
+
+void CGroup::AddParamFull(CParam param, const ParamOptions& options) {
+    param.Name = options.name;
+    param.Unit = options.unit;
+    param.Var = options.var;
+    param.Slider = options.slider;
+    AddParam(std::move(param));
+}
+
+void CGroup::AddParam(CParam param) {
+    const std::string_view key = param.Value().KEY;
+    params_.Add(std::move(param), key);
+}
+
+CParam* CGroup::EnabledParam(int number) {
+    return Param(PositionOfEnabled(params_, number, &CParam::Enable));
+}
+
+int CGroup::NumberOfVar(std::string_view var) const {
+    return NumberOfEnabled(params_, &CParam::Enable, [&](const CParam& param) { return param.Var == var; });
+}
+
+bool CGroup::Enable() const {
+    return std::ranges::any_of(params_, &CParam::Enable);
+}
+
+std::optional<std::vector<std::string>> CGroup::GetParamListKEYS(std::optional<std::string_view> values) {
+    if (state_->Failed()) return std::nullopt;
+    std::vector<std::string> keys;
+    if (!values) {
+        for (const CParam& param : params_) keys.push_back(param.Value().KEY);
+        return keys;
+    }
+    for (const ParamEntry& entry : ScanEntries(*values)) {
+        if (!entry.HasColon()) {
+            SetLastError(*state_, Status::MalformedEntry);
+            return std::nullopt;
+        }
+        const ParamEntry inGroup{entry.Value()};
+        if (!Attempt([&] { keys.push_back(Require(EnabledParam(inGroup.Number())).Value().KEY); })) break;
+    }
+    return keys;
+}
+
+std::string CGroup::GetAggregat() const {
+    std::string members;
+    for (const CParam& param : params_) {
+        if (param.Enable()) Append(members, members.empty() ? "" : ", ", param.Var, ' ', param.GetValue());
+    }
+    return members.empty() ? "" : Concat('{', members, '}');
+}
+
+std::string CGroup::GetActualParams(int groupNumber) const {
+    std::string entries;
+    int number = 0;
+    for (const CParam& param : params_) {
+        if (!param.Enable()) continue;
+        ++number;
+        Append(entries, number > 1 ? ", " : "", groupNumber, ':', number, ':', param.GetValue());
+    }
+    return entries;
+}
+
+void CGroup::UpdateParam(std::string_view entry) {
+    const ParamEntry change{entry};
+    if (!Admit(*state_, entry) || !change.HasColon()) return;
+    Guarded(*state_, [&] {
+        CParam* param = EnabledParam(change.Number());
+        if (param == nullptr) return;
+        const auto before = param->GetValue();
+        param->SetValue(change.Value());
+        if (param->GetValue() != before) edited_ = true;
+    });
+}
+
+void CGroup::SetParamDefProperty(std::string_view entry) {
+    Def = 1;
+    if (const ParamEntry change{entry}; change.HasColon()) {
+        Def = std::max(1, PositionOfEnabled(params_, change.Number(), &CParam::Enable));
+    }
+}
+
+CGroup CGroup::Copy() const {
+    CGroup copy(*state_);
+    copy.KEY = KEY;
+    copy.PARAMLIST = PARAMLIST;
+    copy.Title = Title;
+    copy.StructType = StructType;
+    copy.Def = Def;
+    copy.prefix_ = prefix_;
+    copy.dataSet_ = dataSet_;
+    copy.FileName(fileName_);
+    for (const CParam& param : params_) copy.AddParam(param.Copy());
+    return copy;
+}
+
+}  // namespace deravidedoz

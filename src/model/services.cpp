@@ -1,0 +1,80 @@
+#include "model/services.h"
+
+#include "model/inline_form.h"
+#include "text/strings.h"
+
+namespace deravidedoz {
+
+void SetLastError(ModelState& state, Status status) {
+    state.LastErrorStatus = status;
+}
+
+FoundForm FindInlineForm(ModelState& state, std::string_view keyword, std::string_view variant,
+                         std::optional<std::int16_t> lineNo) {
+    if (state.Failed()) return {};
+    Status status = Status::UnknownCommand;
+    for (const auto& form : state.IlfCatalog) {
+        if (form->Keyword != keyword) continue;
+        if (form->Variante == variant) {
+            if (lineNo) form->LineNo = *lineNo;
+            return {.form = form};
+        }
+        status = Status::UnknownVariant;
+    }
+    return {.status = status};
+}
+
+void RemoveFormsByKeyword(ModelState& state, std::initializer_list<std::string_view> keywords) {
+    for (const auto keyword : keywords) {
+        if (state.IlfCatalog.Find(keyword) != nullptr) state.IlfCatalog.Remove(keyword);
+    }
+}
+
+CParamList& CatalogList(const ModelState& state, std::string_view name) {
+    return Require(state.ParamListCatalog.At(name).get());
+}
+
+std::string ReadSetting(const ModelState& state, std::string_view section, std::string_view key,
+                        std::string_view fallback) {
+    return state.Settings->Get(kApplication, section, key, fallback);
+}
+
+void WriteSetting(ModelState& state, std::string_view section, std::string_view key, std::string_view value) {
+    state.Settings->Set(kApplication, section, key, value);
+}
+
+bool ReadSettingBool(const ModelState& state, std::string_view section, std::string_view key,
+                     std::string_view fallback) {
+    return EqualsIgnoreCase(ReadSetting(state, section, key, fallback), "TRUE");
+}
+
+void Notify(ModelState& state, const Message& message, std::string_view parameter) {
+    state.Messages->Show(*state.Client, message.key, message.type, parameter, message.module);
+}
+
+void ShowMessage(ModelState& state, const Message& message, std::string_view procedure, std::string_view parameter) {
+    Notify(state, message, parameter);
+    WriteLog(state, message.key, parameter, {.source = procedure, .module = procedure, .category = procedure});
+}
+
+void ShowMessageDb(ModelState& state, const Message& message, std::string_view parameterKey) {
+    std::optional<std::int32_t> probe;
+    Attempt([&] { probe = state.Messages->AddWithDBParams(*state.Client, ""); });
+    Attempt([&] {
+        if (!probe) {
+            Notify(state, message, parameterKey);
+        } else if (*probe >= 0) {
+            state.Messages->ShowDb(*state.Client, message.key, message.type, parameterKey, message.module);
+        }
+    });
+}
+
+void WriteLog(ModelState& state, std::string_view event, std::string_view detail, const LogOrigin& origin) {
+    if (!state.ChangeLogOn) return;
+    const auto log = state.Services.CreateLog();
+    log->Event(event);
+    log->Detail(detail);
+    log->Write(origin);
+}
+
+}  // namespace deravidedoz
