@@ -1,0 +1,54 @@
+#include "text/strings.h"
+
+#include <gtest/gtest.h>
+
+namespace deravidedoz {
+namespace {
+
+using Pieces = std::vector<std::string_view>;
+
+TEST(Strings, TrimTakesBlanksOnly) {
+    EXPECT_EQ(Trim("  a b "), "a b");
+    EXPECT_EQ(Trim(" \ta\r "), "\ta\r");
+    EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(Strings, SplitKeepsEmptyPieces) {
+    EXPECT_EQ(Split(",a,, b,", ","), (Pieces{"", "a", "", " b", ""}));
+    EXPECT_EQ(Split("aaa", "aa"), (Pieces{"", "a"}));
+    EXPECT_EQ(Split("a,b", ""), Pieces{"a,b"});
+    EXPECT_EQ(Split("", ","), Pieces{});
+}
+
+TEST(Strings, ReplaceAllMakesOnePass) {
+    EXPECT_EQ(ReplaceAll("a_b__", "_", "__"), "a__b____");
+    EXPECT_EQ(ReplaceAll("aabb", "ab", ""), "ab");
+    EXPECT_EQ(ReplaceAll("ab", "", "x"), "ab");
+}
+
+TEST(Strings, LengthsCountCharacters) {
+    EXPECT_EQ(Length("Größe€"), 6U);
+    EXPECT_EQ(Left("Größe", 3), "Grö");
+    EXPECT_EQ(Left("ab", 0), "");
+    EXPECT_EQ(Right("Größe", 2), "ße");
+    EXPECT_EQ(Right("ab", 5), "ab");
+    EXPECT_EQ(Right("ab", 0), "");
+    EXPECT_EQ(FixedWidth("ö", 3), "ö  ");
+    EXPECT_EQ(FixedWidth("Größe", 4), "Größ");
+}
+
+TEST(Strings, LetterCaseIsThatOfAscii) {
+    EXPECT_EQ(ToUpper("az{`ö"), "AZ{`ö");
+    EXPECT_EQ(ToLower("AZ[@Ö"), "az[@Ö");
+    EXPECT_TRUE(EqualsIgnoreCase("Frames", "FRAMES"));
+    EXPECT_FALSE(EqualsIgnoreCase("Frame", "FRAMES"));
+    EXPECT_EQ(IgnoreCaseHash()("Frames"), IgnoreCaseHash()("FRAMES"));
+}
+
+TEST(Strings, ConcatTellsCharactersFromNumbers) {
+    EXPECT_EQ(Concat("P", 12, ',', std::int16_t{-3}, std::string_view("x")), "P12,-3x");
+    EXPECT_EQ(Join(Pieces{"", "a", ""}, ", "), ", a, ");
+}
+
+}  // namespace
+}  // namespace deravidedoz
