@@ -1,0 +1,183 @@
+#include "model/model_fixture.h"
+
+namespace deravidedoz {
+namespace {
+
+struct FoldParams : ModelTest {
+    /// Three free texts, of which the second is hidden.
+    void DefineTexts() {
+        form->Delete();
+        form->AddFree("a", {.key = "A", .cbf = 1});
+        form->AddFree("b", {.access = PRM_DEF::Hidden, .key = "B", .cbf = 2});
+        form->AddFree("c", {.key = "C", .cbf = 4});
+    }
+
+    void DefineStamp() {
+        form->Delete();
+        for (const auto* text : {";", "time", " NAME:", "name", "CHANGES:", "changes"}) form->AddFree(text);
+        form->Def({.keyword = "COMMENT", .variant = "STAMP"});
+    }
+
+    void DefineComment() {
+        form->AddStatic(";");
+        form->AddFree("hello");
+        form->Def({.keyword = "COMMENT", .variant = "NORMAL"});
+    }
+
+    struct Reading {
+        std::string_view text;
+        Texts values;
+        Status status = Status::Ok;
+    };
+
+    void ExpectReadings(auto reader, std::initializer_list<Reading> readings) {
+        for (const auto& reading : readings) {
+            DefineTexts();
+            ((*form).*reader)(reading.text, std::nullopt);
+            EXPECT_EQ(Values(), reading.values) << reading.text;
+            EXPECT_EQ(TakeStatus(), reading.status) << reading.text;
+        }
+    }
+};
+
+TEST_F(FoldParams, TheMetadataIsExactToTheBlank) {
+    EXPECT_EQ(form->GetParams({.tag = ""}), ";%{}%MDERAVIDEDOZ,%C,%V,%P ");
+    EXPECT_EQ(form->GetFieldParams(), "");
+    DefineComment();
+    EXPECT_EQ(form->GetParams(), ";%%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello");
+    EXPECT_EQ(form->GetParams({.tag = "PE", .includeStatics = false, .withRevision = true}),
+              ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello");
+    EXPECT_EQ(form->GetFieldParams(false), "%P 2:hello");
+}
+
+TEST_F(FoldParams, HiddenFieldsKeepTheirPositions) {
+    DefineTexts();
+    EXPECT_TRUE(form->GetParams().ends_with(",%P 1:a, 2:b, 3:c"));
+    EXPECT_TRUE(form->GetSplineParams().ends_with(",%P 1:a, 3:c"));
+}
+
+TEST_F(FoldParams, ALongTextIsStoredWithoutItsCommas) {
+    form->AddFree("open,1:x", {.key = "OUT_NAME"});
+    form->AddFree("a, b", {.skb = "EWF_TEXT_SKB"});
+    EXPECT_EQ(form->GetFieldParams(), "%P 1:open 1:x, 2:a  b");
+    EXPECT_EQ(form->ValueOf("OUT_NAME"), "open,1:x");
+}
+
+TEST_F(FoldParams, AFoldIsReadByPosition) {
+    ExpectReadings(&CInlineForm::SetParams, {
+                                                {";%{PE}%MX,%CY,%VZ,%P 1: x:y , 2:, 3:z  ", {" x:y ", "", "z"}},
+                                                {"2:x, rest, 0:y, 4:y, ", {"a", "x", "c"}},
+                                                {";%%MX,%CY,%VZ,%P ", {"a", "b", "c"}},
+                                                {"%P 1:x, 1:y, 3:z", {"x", "b", "c"}, Status::Failed},
+                                                {"%P x:1, 3:z", {"a", "b", "c"}, Status::Failed},
+                                                {"%P 32768:x", {"a", "b", "c"}, Status::Failed},
+                                                {"%P 1:x\rHALT", {"a", "b", "c"}, Status::MalformedEntry},
+                                            });
+}
+
+TEST_F(FoldParams, TheHostsTextIsReadByNumber) {
+    ExpectReadings(&CInlineForm::SetActualParams, {
+                                                      {"%P 2:x, 2:y", {"a", "b", "y"}},
+                                                      {"%P 4:x, -1:x, 1:x %O y", {"x %O y", "b", "c"}},
+                                                      {"%P 3:x, 1:x", {"a", "b", "c"}, Status::Failed},
+                                                      {"%P 1:x,y\nHALT", {"a", "b", "c"}, Status::MalformedEntry},
+                                                  });
+}
+
+TEST_F(FoldParams, NothingIsReadWhileAStatusIsSet) {
+    DefineStamp();
+    const auto before = Values();
+    SetLastError(state, Status::Refused);
+    form->SetParams("%P 1:x", kProgram);
+    form->SetActualParams("%P 1:\n");
+    form->SetCommentParamsILF("%P 4:x");
+    EXPECT_EQ(form->GetKEYS(), std::nullopt);
+    EXPECT_EQ(Values(), before);
+    EXPECT_EQ(form->FileName(), "");
+    EXPECT_EQ(TakeStatus(), Status::Refused);
+}
+
+TEST_F(FoldParams, AnEmptyTextBindsTheListsAgain) {
+    auto& list = FileMotionList();
+    Declare("DECL PDAT PPDAT1={VEL 30}");
+    form->AddParamList("PDAT1", "PDAT");
+    form->SetParams("%P ", kProgram);
+    EXPECT_EQ(list.Get("VEL").GetValue(), "100");
+    form->SetParams(" ");
+    EXPECT_EQ(list.Get("VEL").GetValue(), "30");
+}
+
+TEST_F(FoldParams, KeysAndFlagsOfTheFieldsThatTheHostNames) {
+    DefineTexts();
+    EXPECT_EQ(form->GetKEYS(), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(form->GetCBF(), 7);
+
+    const struct {
+        std::string_view text;
+        std::optional<Texts> keys;
+        Status keysStatus;
+        int flags;
+        Status flagsStatus;
+    } cases[] = {
+        {"%P 2:x, 1:y %O z, z", Texts{"C", "A"}, Status::Ok, 5, Status::Ok},
+        {" ", std::nullopt, Status::Ok, 0, Status::Ok},
+        {"%P", Texts{}, Status::Ok, 0, Status::Ok},
+        {"%P 1:x, 9:y", Texts{"A"}, Status::Ok, 1, Status::MalformedEntry},
+        {"%P 1:x, y", std::nullopt, Status::MalformedEntry, 1, Status::MalformedEntry},
+        {"%P 1:x, 3:y", std::nullopt, Status::Failed, 1, Status::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(form->GetKEYS(c.text), c.keys);
+        EXPECT_EQ(TakeStatus(), c.keysStatus);
+        EXPECT_EQ(form->GetCBF(c.text), c.flags);
+        EXPECT_EQ(TakeStatus(), c.flagsStatus);
+    }
+}
+
+TEST_F(FoldParams, OneValueOfAFold) {
+    DefineTexts();
+    const auto found = form->GetParamByKey("C", "%P 70000:w, 3:x, stray").value();
+    EXPECT_EQ(found.position, 3);
+    EXPECT_EQ(found.value, "x");
+    EXPECT_FALSE(form->GetParamByKey("B", "%P 2:x"));
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+    EXPECT_FALSE(form->GetParamByKey("C", "%P stray, 3:x"));
+    EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
+
+    EXPECT_EQ(GetFoldParamValue("%P 11:a, x:1:b, 1:c", 1), "c");
+    EXPECT_EQ(GetFoldParamValue("%P 11:a", 1), std::nullopt);
+}
+
+TEST_F(FoldParams, ACommentIsTakenWhole) {
+    DefineComment();
+    form->SetCommentParamsILF("%P 2:first, 1:second %P %O");
+    form->SetCommentParamsILF("%P 1:;, 2:x");
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+    form->SetCommentParamsILF("%P 2:x\nHALT");
+    EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
+    EXPECT_EQ(Values(), (Texts{";", "first, 1:second %P %O"}));
+    for (const auto* text : {"", "%P ", "%P x:"}) EXPECT_THROW(form->SetCommentParamsILF(text), Failure) << text;
+}
+
+TEST_F(FoldParams, AStampComesBackAsItWasWritten) {
+    for (const auto* params :
+         {"%P 1:;, 2:1.2.09 10:30, 3: NAME:, 4:op1, 5:CHANGES:, 6:gripper, new offset",
+          "%P 1:;, 2:, 3: NAME:, 4:, 5:CHANGES:, 6:",
+          "%P 1:;, 2:t, 3: NAME:, 4:Doe, 6:J, 5:CHANGES:, 6:5 %P, 3: NAME:, 4:x, 5:CHANGES:, 6:,"}) {
+        DefineStamp();
+        form->SetCommentParamsILF(params);
+        EXPECT_EQ(form->GetFieldParams(), params);
+    }
+}
+
+TEST_F(FoldParams, OneTextOfAStampChangesAlone) {
+    DefineStamp();
+    form->SetCommentParamsILF("%P 4:Doe, 6:J");
+    form->SetCommentParamsILF("%P 1:;, 2:t, 3: NAME:, 4:n, 5:CHANGES:, 6:x\rHALT");
+    EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
+    EXPECT_EQ(Values(), (Texts{";", "time", " NAME:", "Doe, 6:J", "CHANGES:", "changes"}));
+}
+
+}  // namespace
+}  // namespace deravidedoz
