@@ -25,13 +25,6 @@ std::string Raised(std::string name) {
     return name;
 }
 
-std::optional<std::int32_t> NearestLong(std::string_view text) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    const auto number = ParseReal(text);
-    if (!number) return std::nullopt;
-    return static_cast<std::int32_t>(std::clamp<double>(std::nearbyint(*number), Limits::min(), Limits::max()));
-}
-
 /// What stands between the first opening and the last closing mark; all of it when they are not there.
 std::string_view Inside(std::string_view text, char opening, char closing) {
     const auto start = text.find(opening);
