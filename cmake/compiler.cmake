@@ -14,6 +14,8 @@ endif()
 # Option structs are meant to be given in part, hence the one warning that is off.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
                     -Wno-missing-field-initializers)
+# When it optimises, g++ 12 sees overlapping copies inside std::string where there are none.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(DERAVIDEDOZ_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -1,6 +1,7 @@
 #include "panel/listing.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -116,7 +117,8 @@ Listing Listing::With(std::span<const Replacement> replacements) const {
         lineCount += replacement.Growth();
     }
     std::string text;
-    text.reserve(size);
+    // Rounded up, so that a growing program reuses the memory of its last state instead of mapping fresh pages.
+    text.reserve(std::bit_ceil(size));
     Position done;
     for (const auto& replacement : replacements) {
         Append(text, Text({done, replacement.span.begin}), replacement.text);
