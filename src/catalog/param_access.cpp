@@ -1,0 +1,95 @@
+#include "catalog/param_access.h"
+
+#include <array>
+#include <utility>
+
+namespace deravidedoz {
+namespace {
+
+CParam* FindFormParam(const ModelState& state, const CInlineForm& form, std::string_view fieldKey,
+                      std::string_view paramKey) {
+    const auto* field = form.FieldByKey(fieldKey);
+    return field != nullptr ? FindParam(state, field->PARAMLIST, paramKey) : nullptr;
+}
+
+CListField* ListOf(CParam* param) {
+    return param != nullptr ? dynamic_cast<CListField*>(&param->Value()) : nullptr;
+}
+
+}  // namespace
+
+CParam* FindParam(const ModelState& state, std::string_view list, std::string_view key) {
+    const auto* found = state.ParamListCatalog.Find(list);
+    return found != nullptr ? (*found)->ParamByKey(key) : nullptr;
+}
+
+void SetParamAccess(ModelState& state, bool enable, const CInlineForm& form, std::string_view fieldKey,
+                    std::initializer_list<std::string_view> paramKeys) {
+    for (const auto key : paramKeys) {
+        if (auto* param = FindFormParam(state, form, fieldKey, key)) param->Access(ShownIf(enable));
+    }
+}
+
+void SetParamItemAccess(ModelState& state, bool enable, const CInlineForm& form, std::string_view fieldKey,
+                        std::string_view paramKey, std::initializer_list<std::string_view> itemKeys) {
+    auto* list = ListOf(FindFormParam(state, form, fieldKey, paramKey));
+    if (list == nullptr) return;
+    for (const auto key : itemKeys) {
+        if (auto* item = list->ItemByKey(key)) item->Access = ShownIf(enable);
+    }
+}
+
+void SetFramesParamAccess(ModelState& state) {
+    const auto namesFrames = [&](std::string_view key) {
+        return state.CurrentIlf->Find<CParamListField>(key) != nullptr;
+    };
+    const bool hasPoint = namesFrames("POINT1") || namesFrames("POINT2");
+    if (!hasPoint && !namesFrames("SPL_NAME")) return;
+    if (auto* detection = FindParam(state, "FDAT", "TQ_STATE")) detection->Access(ShownIf(hasPoint));
+}
+
+void SetSplineParamAccess(ModelState& state, const CInlineForm& form) {
+    const bool segment = form.Keyword == "SPLINE";
+    const bool spline = segment || form.Keyword == "SPL_PARENT";
+    SetParamItemAccess(state, !spline, form, "CP_PARAMS", "ORI_TYP", {"WRIST_PTP"});
+    SetParamItemAccess(state, segment, form, "CP_PARAMS", "ORI_TYP", {"IGNORE"});
+    SetParamAccess(state, spline && IsOneOf(form.Variante, "SCIRC", "SPL_CP"), form, "CP_PARAMS", {"CIRC_TYP"});
+    SetParamAccess(state, spline, form, "CP_PARAMS", {"JERK_FAC"});
+}
+
+void DropForeignOrientation(ModelState& state, const CInlineForm& form) {
+    auto* orientation = ListOf(FindFormParam(state, form, "CP_PARAMS", "ORI_TYP"));
+    const auto* selected = orientation != nullptr ? orientation->Item(orientation->pos()) : nullptr;
+    if (selected == nullptr || selected->Enable(state)) return;
+    // The acceptance of a block has the operator choose another one in place of this.
+    if (form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP") return;
+    orientation->pos(1);
+}
+
+void SetSplineVelAccess(bool enable, std::string_view fieldKey, CInlineForm& form) {
+    form.SwitchSplineAccess(enable, fieldKey);
+}
+
+void GetCpVelFields(ModelState& state, bool enable, std::string_view fieldKey, std::string_view catalogKey,
+                    const CInlineForm& form) {
+    const auto* entry = state.IlfCatalog.Find(catalogKey);
+    if (entry != nullptr && form.IsSplineSegment()) SetSplineVelAccess(enable, fieldKey, **entry);
+}
+
+std::string_view IsMotionKeyword(std::string_view keyword) {
+    if (keyword == "MOVE") return "SPLINE";
+    if (keyword == "SPLINE") return "MOVE";
+    return keyword;
+}
+
+std::string_view IsMotionVariant(std::string_view variant) {
+    using Pair = std::pair<std::string_view, std::string_view>;
+    constexpr std::array kCounterparts{Pair{"PTP", "SPL"}, Pair{"LIN", "SLIN"}, Pair{"CIRC", "SCIRC"}};
+    for (const auto& [motion, segment] : kCounterparts) {
+        if (variant == motion) return segment;
+        if (variant == segment) return motion;
+    }
+    return {};
+}
+
+}  // namespace deravidedoz

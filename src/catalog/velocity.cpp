@@ -1,0 +1,158 @@
+#include "catalog/velocity.h"
+
+#include <algorithm>
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kNoUnitsAvailable{"NoUnitsAvailable", 31};
+constexpr std::string_view kUnitFile = R"(HMI\Config\Save\VelUnitsConfig.xml)";
+constexpr std::string_view kStaticUnit = "CP_VEL_UNIT";
+constexpr std::string_view kUserUnit = "USR_VEL_UNIT";
+
+std::string_view UnitKey(const CInlineForm& form) {
+    return form.Has(kUserUnit) ? kUserUnit : kStaticUnit;
+}
+
+std::optional<double> Factor(const CatalogState& state, std::string_view unit) {
+    return CFreeUnitList::GetSIFactor(state.VelUnits, unit);
+}
+
+void SetMaximum(const CatalogState& state, CInlineForm& form, double factor) {
+    form.Get<CFloatField>("CP_VEL").Max(state.DefVelCpMax * factor);
+}
+
+CFreeUnitList::Units ReadUnitFile(CatalogState& state) {
+    const auto file = Concat(state.Files->GetBaseDirectory(), kUnitFile);
+    auto units = CFreeUnitList::GetXmlVelUnitGroup(state, file, "TechParamReal").value_or(CFreeUnitList::Units());
+    std::erase_if(units, [](const auto& unit) { return !unit.IsUsable(); });
+    return units;
+}
+
+}  // namespace
+
+void InitDefVelCp(CatalogState& state) {
+    const auto text = state.Client->GetVar("DEF_VEL_CP");
+    state.DefVelCpMax = text ? state.Tools->TextToDouble(*text).value_or(0) : 0;
+    if (state.DefVelCpMax <= 0) return;
+
+    const auto max = state.Tools->DoubleToText(state.DefVelCpMax);
+    WriteSetting(state, "CP_VEL", "Max", max);
+    const auto usual = state.Tools->TextToDouble(ReadSetting(state, "CP_VEL", "Default", "2.0"));
+    if (usual && state.DefVelCpMax < *usual) WriteSetting(state, "CP_VEL", "Default", max);
+}
+
+void InitVelUnits(CatalogState& state) {
+    auto& units = state.VelUnits;
+    units = state.CpVelUnitSwitch ? ReadUnitFile(state) : CFreeUnitList::Units();
+    if (CFreeUnitList::GetNumActiveUnits(units) == 0) {
+        units = CFreeUnitList::SetUnitStandards();
+    } else if (const auto si = std::ranges::find(units, kMetresPerSecond, &CFreeUnitList::UnitText);
+               si != units.end()) {
+        si->IlfAccess = ACCESS_TYPE::UNIT_TYPE_ACTIVE;
+    } else {
+        units.insert(units.begin(), CFreeUnitList::SetUnitSIDefault());
+    }
+}
+
+void AddCpVelocity(CatalogState& state, CInlineForm& form, std::string_view label, PRM_DEF access) {
+    form.AddStatic(label, {.access = access, .key = "CP_VEL_PRE"});
+    form.AddFloat(
+        2.0,
+        {.min = 0.001, .max = 2.0, .step = 0.01, .format = " ", .shortcut = "Vel", .access = access, .key = "CP_VEL"});
+    // Where the controller named no limit, the field's own serves: 0 would bring every motion to a crawl.
+    if (state.DefVelCpMax <= 0) state.DefVelCpMax = form.Get<CFloatField>("CP_VEL").Max().value_or(0);
+}
+
+void FollowVelUnit(CatalogState& state, CInlineForm& form) {
+    if (!form.Has(kUserUnit)) return;
+    if (const auto factor = Factor(state, form.ValueOf(kUserUnit))) SetMaximum(state, form, *factor);
+}
+
+void ResetVelUnit(CatalogState& state, CInlineForm& form) {
+    if (!form.Has("CP_VEL")) return;
+    form.Get(UnitKey(form)).SetValue(kMetresPerSecond);
+    SetMaximum(state, form, 1);
+}
+
+void DropUnusableVelUnit(CatalogState& state, CInlineForm& form) {
+    if (form.Keyword != "MOVE") return;
+    if (!form.Has(kUserUnit) || !Factor(state, form.ValueOf(kUserUnit))) ResetVelUnit(state, form);
+}
+
+std::optional<std::string> GetCpVelUnitValue(CatalogState& state, std::string_view params, CInlineForm& form) {
+    if (IsBlank(params) || !form.Has("CP_VEL")) return std::nullopt;
+    const auto stored = form.GetParamByKey(UnitKey(form), params);
+    const auto unit = stored ? stored->value : std::string(kMetresPerSecond);
+    const auto factor = Factor(state, unit);
+    if (!factor) return unit;
+    // The maximum goes first: the field clamps whatever it is given.
+    SetMaximum(state, form, *factor);
+    return std::nullopt;
+}
+
+void SetCpVelUnitValue(CatalogState& state, std::string_view params, CInlineForm& form) {
+    if (IsBlank(params) || !form.Has("CP_VEL")) return;
+    const auto stored = form.GetParamByKey(UnitKey(form), params);
+    if (form.Has(kUserUnit)) {
+        if (!stored) ResetVelUnit(state, form);
+    } else if (stored && stored->value != kMetresPerSecond) {
+        ConvertCpVelUnit(state, kStaticUnit, form);
+    }
+}
+
+void SetMotionParams(CatalogState& state, CInlineForm& form, std::string_view params,
+                     std::optional<std::string_view> fileName) {
+    if (const auto unknownUnit = GetCpVelUnitValue(state, params, form)) {
+        SetLastError(state, Status::Failed);
+        ShowMessage(state, kMissingVelUnit, "GetCpVelUnitValue", *unknownUnit);
+        return;
+    }
+    form.SetParams(params, fileName);
+    SetCpVelUnitValue(state, params, form);
+}
+
+void ConvertCpVelUnit(CatalogState& state, std::string_view unitKey, CInlineForm& form) {
+    auto* velocity = form.Find<CFloatField>("CP_VEL");
+    if (velocity == nullptr || !form.Has(unitKey)) return;
+    const auto factor = Factor(state, form.ValueOf(unitKey));
+    if (!factor) return;
+    const auto converted = state.Tools->DoubleToText(state.Tools->RoundDouble(velocity->Value() / *factor, 5));
+    ResetVelUnit(state, form);
+    velocity->SetValue(converted);
+}
+
+void SuggestCpVelocity(CatalogState& state, CInlineForm& form) {
+    auto* velocity = form.FieldByKey("CP_VEL");
+    if (velocity == nullptr) return;
+    const auto& last = state.LastSuggestion.CP_VEL;
+    const auto* unit = form.Find<CFreeField>(kUserUnit);
+    if (unit == nullptr) {
+        velocity->SetValue(last);
+        return;
+    }
+    const auto factor =
+        unit->Value() == kMetresPerSecond ? 1.0 : CFreeUnitList::GetSIFactor(unit->ValueList(), unit->Value());
+    const auto metresPerSecond = state.Tools->TextToDouble(last);
+    if (!factor || !metresPerSecond) return;
+    velocity->SetValue(state.Tools->DoubleToText(state.Tools->RoundDouble(*metresPerSecond * *factor, 6)));
+}
+
+std::int32_t ChangeCpVelUnit(CatalogState& state) {
+    auto& form = *state.CurrentIlf;
+    auto* unit = form.FieldByKey(kUserUnit);
+    if (unit == nullptr) return callback::kNone;
+    auto& velocity = form.Get<CFloatField>("CP_VEL");
+    const auto next = CFreeUnitList::GetNextUnit(state, state.VelUnits, unit->GetValue(), velocity.GetValue());
+    if (!next) {
+        Notify(state, kNoUnitsAvailable);
+        return callback::kNone;
+    }
+    unit->SetValue(next->unit);
+    velocity.Max(next->max);
+    velocity.SetValue(next->value);
+    state.ModulProcActive = true;
+    return callback::kFormChanged;
+}
+
+}  // namespace deravidedoz
