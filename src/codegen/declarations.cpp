@@ -1,0 +1,150 @@
+#include "codegen/declarations.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "catalog/param_access.h"
+#include "model/helpers.h"
+#include "model/inline_form.h"
+#include "model/services.h"
+
+namespace deravidedoz {
+namespace {
+
+/// One instruction on its way from the source's data list into the target's.
+class Transfer {
+public:
+    Transfer(CodegenState& state, std::string_view targetFile)
+        : state_(state),
+          form_(*state.CurrentIlf),
+          source_(state.Tools->GetModulePath(state.InsertFileName)),
+          target_(state.Tools->GetModulePath(targetFile)),
+          fromSegment_(std::exchange(state.EditModel().SplineToMove, false)) {}
+
+    bool PathDataSet() {
+        auto* field = UnknownDataSet("CP_PARAMS");
+        if (field == nullptr) return true;
+        auto value = Read(field->DataName());
+        if (!value) return false;
+        field->SetFreeValue();
+        if (!OffersWristPtp(*field)) value = ReplaceAll(*value, "#JOINT", "#VAR");
+        return Declare("LDAT", field->DataName(), *value);
+    }
+
+    bool PtpDataSet() {
+        auto* field = UnknownDataSet("PTP_PARAMS");
+        if (field == nullptr) return true;
+        if (!fromSegment_) return CopyDataSet(*field, "PDAT", [&] { field->SetFreeValue(); });
+        // A segment has no such data, so the motion gets what the list holds.
+        field->SetFreeValue();
+        field->List().WriteToStructure();
+        return true;
+    }
+
+    bool Point(std::string_view key) {
+        auto* field = form_.Find<CVariableField>(key);
+        if (field == nullptr) return true;
+        const auto name = field->GetValue();
+        const bool hasFrames = field->Is<CParamListField>();
+        if (Knows("X" + name)) return !hasFrames || FramesOfKnownPoint(name);
+
+        const auto point = Read("X" + name);
+        const auto frames = hasFrames ? Frames(name) : std::nullopt;
+        if (!point || (hasFrames && !frames)) return false;
+        field->SetFreeValue();
+        const bool inAxes = key == "POINT1" && Contains(*point, "E6AXIS");
+        const bool declared = Declare(inAxes ? "E6AXIS" : "E6POS", "X" + field->GetValue(), *point);
+        return (!frames || Declare("FDAT", "F" + field->GetValue(), *frames)) && declared;
+    }
+
+    bool BlockFrames() {
+        auto* field = form_.Find<CParamListField>("SPL_NAME");
+        if (field == nullptr || Knows("X" + field->GetValue())) return true;
+        return CopyDataSet(*field, "FDAT", [&] { field->SetFreeSplineValue({}, /*advance=*/false); });
+    }
+
+    bool SyncDataSet() {
+        auto* field = UnknownDataSet("SYNC_LIST_PARAMS");
+        if (field == nullptr) return true;
+        return CopyDataSet(*field, "YDAT", [&] {
+            if (!state_.SyncAutoName) field->SetFreeValue();
+        });
+    }
+
+private:
+    bool Knows(std::string_view name) const { return state_.Files->LookupDecl(*state_.Client, name); }
+
+    std::optional<std::string> Read(std::string_view name) const {
+        return state_.Client->GetVar(Concat(source_, '/', name));
+    }
+
+    bool Declare(std::string_view type, std::string_view name, std::string_view value) const {
+        return state_.Client->DeclareVar(target_, HostClient::kDeclareInDataList,
+                                         Concat("DECL ", type, ' ', name, '=', value));
+    }
+
+    /// The field, if the form shows it and the target does not know its data set.
+    CParamListField* UnknownDataSet(std::string_view key) const {
+        auto* field = form_.Find<CParamListField>(key);
+        return field != nullptr && field->Access != PRM_DEF::Hidden && !Knows(field->DataName()) ? field : nullptr;
+    }
+
+    template <typename Rename>
+    bool CopyDataSet(const CField& field, std::string_view type, const Rename& rename) const {
+        const auto value = Read(field.DataName());
+        if (!value) return false;
+        rename();
+        return Declare(type, field.DataName(), *value);
+    }
+
+    static bool OffersWristPtp(const CParamListField& field) {
+        auto& types = field.List().Get("ORI_TYP").Value().As<CListField>();
+        return Require(types.ItemByKey("WRIST_PTP")).Access != PRM_DEF::Hidden;
+    }
+
+    /// A segment has moved in the frames of its block, whatever its own frame data say.
+    std::optional<std::string> Frames(std::string_view point) const {
+        if (!fromSegment_) return Read(Concat('F', point));
+        if (!state_.CopyModel || state_.CopyModel->ParentFDAT.empty()) return std::nullopt;
+        const auto& block = *state_.CopyModel;
+        return MergeStructValue(state_, block.ParentFDAT, block.TqState ? "TQ_STATE TRUE" : "TQ_STATE FALSE")
+            .value_or(block.ParentFDAT);
+    }
+
+    bool FramesOfKnownPoint(std::string_view point) const {
+        const auto name = Concat('F', point);
+        if (!Knows(name)) {
+            // Without any in the source either, the generator declares them from the list.
+            const auto frames = Frames(point);
+            return !frames || Declare("FDAT", name, *frames);
+        }
+        if (!fromSegment_ || !EqualsIgnoreCase(source_, target_)) return true;
+        const auto frames = Frames(point);
+        return frames && state_.Client->SetVar(Concat(target_, '/', name), *frames);
+    }
+
+    CodegenState& state_;
+    CInlineForm& form_;
+    std::string source_;
+    std::string target_;
+    bool fromSegment_;
+};
+
+}  // namespace
+
+bool WriteDataListDecls(CodegenState& state, std::string_view fileName) {
+    bool complete = true;
+    const bool ran = Guarded(state, [&] {
+        Transfer transfer(state, fileName);
+        complete &= transfer.PathDataSet();
+        complete &= transfer.PtpDataSet();
+        complete &= transfer.Point("POINT1");
+        complete &= transfer.Point("POINT2");
+        complete &= transfer.BlockFrames();
+        complete &= transfer.SyncDataSet();
+    });
+    return ran && complete;
+}
+
+}  // namespace deravidedoz
