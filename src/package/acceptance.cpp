@@ -1,0 +1,119 @@
+#include "package/acceptance.h"
+
+#include <utility>
+
+#include "catalog/condition_forms.h"
+#include "catalog/definitions.h"
+#include "catalog/velocity.h"
+#include "codegen/last_used.h"
+#include "model/param_list.h"
+#include "package/change_log.h"
+#include "package/fold_context.h"
+#include "package/opening.h"
+#include "package/paste.h"
+#include "package/value_checks.h"
+#include "package/warnings.h"
+#include "program/coop.h"
+#include "program/frame_list.h"
+#include "program/frames.h"
+#include "program/implicit_touch.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kFixedToolWithoutBase{"FixedToolNotAllowedWithBaseNull", 30};
+
+/// With a fixed tool the base is the workpiece in the gripper, so there has to be one.
+bool CheckFixedToolBase(PackageState& state) {
+    if (!state.CurrentIlf || !IsFixedToolWithoutBase(state, *state.CurrentIlf)) return false;
+    Notify(state, kFixedToolWithoutBase);
+    SetLastError(state, Status::PointOrFrameCondition);
+    return true;
+}
+
+/// Unlike an opening this refuses nothing: a line can be deleted whatever has become of its values.
+void ReadDeletedLine(PackageState& state, CInlineForm& form, const Instruction& line) {
+    if (form.Keyword == kConditionKeyword || IsBlank(line.params)) return;
+    form.FileName(line.fileName);
+    if (form.Keyword == "COMMENT") {
+        form.SetCommentParamsILF(line.params);
+        return;
+    }
+    if (form.IsSplineSegment()) form.SplineAccessByKey(line.params);
+    GetCpVelUnitValue(state, line.params, form);
+    form.SetParams(line.params);
+}
+
+void DeleteLine(PackageState& state, const Instruction& line) {
+    state.CurrentIlf = FindInlineForm(state, line.command, line.variant, line.lineNo).form;
+    if (!state.CurrentIlf) return;
+    auto& form = *state.CurrentIlf;
+    ReadDeletedLine(state, form, line);
+    for (const auto* key : {"POINT1", "POINT2"}) {
+        if (form.Has(key)) SetCoopUpdate(state, PointUpdate::Deleted, form.ValueOf(key));
+    }
+    LogDeletedLine(state, line);
+    state.CurrentIlf = nullptr;
+}
+
+std::int32_t AcceptIlf(PackageState& state, const Instruction& line, std::int16_t mode) {
+    auto [found, status] = FindInlineForm(state, line.command, line.variant);
+    state.CurrentIlf = std::move(found);
+    if (status != Status::Ok) {
+        SetLastError(state, status);
+        return callback::kFailed;
+    }
+    auto& form = *state.CurrentIlf;
+    form.FileName(line.fileName);
+    if (!state.EditExistingLine) GetLastQuarnFromIlf(state);
+
+    if (!CheckValues(state)) {
+        state.ModulProcActive = true;
+        return callback::kFormChanged;
+    }
+    if (form.GroupName == kMotionGroup && !CheckIpoMode(state)) {
+        SetLastError(state, Status::UnknownVariant);
+        return callback::kFailed;
+    }
+    state.WarningDue = IsWarningDue(state);
+    if (form.GroupName == kMotionGroup) ImplizitTouch(state, line.fileName, mode);
+    if (state.Failed()) return callback::kFailed;
+    if (form.Keyword == "MOVE") state.DefaultMotionKeyword = form.Variante;
+    return callback::kAccepted;
+}
+
+/// While the question is open the data list keeps the old frames: the points are still stored in those.
+void SettleSplineBlock(PackageState& state) {
+    if (CheckKeepRobotCoordinates(state) || state.Failed() || !state.EditExistingLine) return;
+    for (const auto& name : state.CurrentIlf->Paramlists()) CatalogList(state, name).WriteToStructure();
+}
+
+}  // namespace
+
+std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode) {
+    state.HostCallMode = mode;
+    if (CheckFixedToolBase(state)) return callback::kFailed;
+    if (mode == call_mode::kDelete) {
+        DeleteLine(state, line);
+        return callback::kNone;
+    }
+    if (mode == call_mode::kChange) WriteChangeLogTo(state, line);
+    if ((mode == call_mode::kReopen && !OpenForm(state, line)) ||
+        (mode == call_mode::kPaste && !InsertCopiedMotions(state, line))) {
+        SetLastError(state, Status::Failed);
+        return callback::kFailed;
+    }
+
+    state.LineBeforeFold = IsLineBeforeFold(state, line.lineNo);
+    const auto flags = AcceptIlf(state, line, mode);
+    // The Ok of a warning lets the host write the line, so none comes before the values and the points are settled.
+    if (flags == callback::kAccepted && !RaiseCollisionWarnings(state) && line.command == "SPL_PARENT") {
+        SettleSplineBlock(state);
+    }
+    if (flags == callback::kAccepted && !state.Failed() && mode == call_mode::kInsert && line.command != "MOVE") {
+        LogNewLine(state, line);
+    }
+    return flags;
+}
+
+}  // namespace deravidedoz

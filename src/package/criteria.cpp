@@ -1,0 +1,95 @@
+#include "package/criteria.h"
+
+#include "catalog/approximation.h"
+#include "catalog/param_access.h"
+#include "model/services.h"
+#include "program/block_changer.h"
+
+namespace deravidedoz {
+namespace {
+
+/// The selection stays at its place, so an approximated motion stays one.
+void Offer(const PackageState& state, CListField& cont, std::string_view criterion) {
+    cont.Delete();
+    FillContListPtp(state, cont, criterion);
+}
+
+void ChangeCriterion(PackageState& state, const CInlineForm& form, std::string_view from, std::string_view to) {
+    form.Get<CListField>("CONT").pos(kApproximatedPos);
+    const auto type = form.ValueOf("MOVETYPE");
+    state.ApproxDisplayText = Concat(type, ' ', from, " -> ", type, ' ', to);
+}
+
+void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_view stored) {
+    const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetPtpApproxCriterion(state);
+    Offer(state, form.Get<CListField>("CONT"), criterion);
+    LimitPtpApproxDistance(state, criterion);
+    if (stored.empty() || stored == criterion) return;
+
+    ChangeCriterion(state, form, stored, criterion);
+    const int number = form.DefFieldByKey("CONT");
+    RecordFieldEntry(state, Concat("%P ", number, ':', criterion), number, "CONT");
+    RenewBlockChangeRecord(state, 0);
+    // The distance has another unit now, so the operator should look at it.
+    form.DefField = form.DefFieldByKey("PTP_PARAMS");
+}
+
+void AdaptCpApproxParams(PackageState& state, const CInlineForm& form, std::string_view stored) {
+    const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetCpApproxCriterion(state);
+    Offer(state, form.Get<CListField>("CONT"), criterion);
+    if (stored != criterion && IsOneOf(stored, kByDistance, kBothByDistance)) {
+        ChangeCriterion(state, form, stored, criterion);
+    }
+}
+
+struct PointNames {
+    std::string described;  ///< the variable that must exist somewhere
+    std::string declared;   ///< the one that the program must declare itself
+};
+
+std::optional<PointNames> NamesOfPoint(const CInlineForm& form) {
+    if (const auto* point = form.Find<CParamListField>("POINT1")) {
+        return PointNames{point->DataName(), "X" + point->GetValue()};
+    }
+    if (const auto* target = form.Find<CParamListField>("POINT2"); target != nullptr && !form.IsSplineSegment()) {
+        return PointNames{"X" + target->GetValue(), "X" + target->GetValue()};
+    }
+    if (const auto* block = form.Find<CParamListField>("SPL_NAME")) {
+        return PointNames{block->DataName(), block->DataName()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AdaptApproxParams(PackageState& state, std::string_view params) {
+    Guarded(state, [&] {
+        auto& form = *state.CurrentIlf;
+        if (!form.Has("MOVETYPE")) return;
+        const auto entry = state.EditExistingLine ? form.GetParamByKey("CONT", params) : std::nullopt;
+        const auto stored = entry ? Trim(entry->value) : "";
+        if (form.Has("PTP_PARAMS")) {
+            AdaptPtpApproxParams(state, form, stored);
+        } else {
+            AdaptCpApproxParams(state, form, stored);
+        }
+    });
+}
+
+void SwitchTorqMonCriterion(PackageState& state, std::string_view fileName) {
+    try {
+        const auto names = NamesOfPoint(*state.CurrentIlf);
+        if (!names || state.Files->GetVarInfo(*state.Client, names->described).empty()) return;
+        const auto dataPath = state.Tools->GetModuleDataPath(state.Tools->GetModulePath(fileName));
+        if (state.Files->FindModuleVar(*state.Client, dataPath, names->declared)) return;
+        if (auto* detection = FindParam(state, "FDAT", "TQ_STATE")) {
+            detection->Access(PRM_DEF::Hidden);
+            detection->SetValue("FALSE");
+        }
+    } catch (const Failure& failure) {
+        SetLastError(state, Status::Failed);
+        WriteLog(state, "SwitchTorqMonCriterion", failure.what(), kFaultLog);
+    }
+}
+
+}  // namespace deravidedoz

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "package/package_state.h"
+
+namespace deravidedoz {
+
+// Both run whenever a form is opened or changed, and report a failure through the status.
+
+/// Keeps the approximation of a PTP, LIN or CIRC in line with the installation's criterion. A stored line that has to
+/// follow leaves its change in `ApproxDisplayText`, for the warning at its acceptance. A paste changes nothing.
+void AdaptApproxParams(PackageState& state, std::string_view params);
+
+/// Takes collision detection away from a point that the program does not declare itself, such as HOME.
+void SwitchTorqMonCriterion(PackageState& state, std::string_view fileName);
+
+}  // namespace deravidedoz

@@ -1,0 +1,93 @@
+#include "package/fill.h"
+
+#include "catalog/condition_forms.h"
+#include "catalog/motion_sync.h"
+#include "catalog/param_access.h"
+#include "catalog/velocity.h"
+#include "codegen/last_used.h"
+#include "package/fill_rules.h"
+#include "package/offered_values.h"
+#include "program/block_changer.h"
+#include "program/coop.h"
+#include "program/frame_list.h"
+#include "waitcond/condition_reader.h"
+#include "waitcond/long_texts.h"
+
+namespace deravidedoz {
+namespace {
+
+void FillConditionForm(PackageState& state, const FillRequest& request) {
+    if (!request.sameForm) OpenCondition(state);
+    if (request.params.empty()) {
+        RefreshEwfLongTexts(state);
+    } else {
+        FillCondition(state, request.params);
+    }
+}
+
+void LoadLastUsed(PackageState& state, std::string_view fileName) {
+    auto& form = *state.CurrentIlf;
+    if (IsOneOf(form.Keyword, "MOVE", "SPLINE", "SPL_PARENT")) {
+        ReadLastQuarn(state, fileName);
+        if (form.Keyword == "SPL_PARENT") CheckIpoMode(state);
+    } else if (IsOneOf(form.Variante, "GEOLINK", "PROGSYNC")) {
+        if (state.SyncAutoName) {
+            form.Get("SYNC_LIST_PARAMS").SetValue(GetNextSyncListName(state, form));
+        } else {
+            ReadLastQuarn(state, fileName);
+        }
+    }
+}
+
+/// The catalogue's LIN or CIRC has the shape of its last use, plain or synchronised, which need not be this line's.
+void MatchShape(PackageState& state, const FillRequest& request) {
+    if (request.params.empty() || !IsOneOf(state.CurrentIlf->Variante, "LIN", "CIRC")) return;
+    const bool fits = request.tag != nullptr
+                          ? IsSynchronised(*state.CurrentIlf) == !IsBlank(request.tag->synchronisation)
+                          : ParseFoldParamPositions(state, request.params);
+    if (!fits) CopyIlfMotSync(state);
+}
+
+void ApplyParams(PackageState& state, const FillRequest& request) {
+    auto& form = *state.CurrentIlf;
+    if (form.Keyword == "COMMENT" && !request.params.empty()) {
+        form.SetCommentParamsILF(request.params);
+        return;
+    }
+    SetMotionParams(state, form, request.params);
+    SelectStoredValues(form, request.params);
+    if (request.tag != nullptr && IsSynchronised(form)) {
+        form.SetParams(GetSyncString(state, request.tag->synchronisation));
+    }
+}
+
+void FillOrdinaryForm(PackageState& state, const FillRequest& request) {
+    MatchShape(state, request);
+    if (state.Failed()) return;
+    auto& form = *state.CurrentIlf;
+    if (!request.sameForm) DropUnusableVelUnit(state, form);
+    LoadLastUsed(state, request.fileName);
+    RenewValueLists(state);
+    if (state.Failed()) return;
+
+    ApplyParams(state, request);
+    FollowVelUnit(state, form);
+    SetIlfSuggestions(state);
+    if (state.Failed() || request.valuesOnly) return;
+    if (!state.IsPasting()) DropForeignOrientation(state, form);
+    ApplyFillRules(state, request.fileName);
+    if (!state.Failed()) CheckOfferedValues(state, request.params);
+}
+
+}  // namespace
+
+void FillIlfFromParams(PackageState& state, const FillRequest& request) {
+    if (state.Failed()) return;
+    if (state.CurrentIlf->Keyword == kConditionKeyword) {
+        FillConditionForm(state, request);
+    } else {
+        FillOrdinaryForm(state, request);
+    }
+}
+
+}  // namespace deravidedoz

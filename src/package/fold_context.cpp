@@ -1,0 +1,55 @@
+#include "package/fold_context.h"
+
+#include <utility>
+
+namespace deravidedoz {
+namespace {
+
+struct SplineBlockText {
+    std::string text;  ///< each line ends in CR
+    int offset = 0;    ///< the number of lines before it
+};
+
+/// The lines between the fold of the SPLINE statement and that of ENDSPLINE.
+SplineBlockText GetSplineBlockText(PackageState& state, std::string_view innerCode) {
+    if (!Contains(innerCode, "ENDSPLINE")) return {};
+    const auto module = state.EditModel().FillTextModule(innerCode);
+    const auto lines = CMoxModel::GetTextLines(module.get());
+    int start = 0;
+    int end = 0;
+    for (const auto& line : lines) {
+        if (Trim(line.Text).starts_with("SPLINE WITH $VEL")) {
+            start = CMoxModel::GetFoldEndLineNo(module.get(), line.LineNo);
+        } else if (Trim(line.Text).starts_with("ENDSPLINE")) {
+            end = CMoxModel::GetFoldStartLineNo(module.get(), line.LineNo) - 1;
+            break;
+        }
+    }
+    if (start == 0 || end < start) return {};
+
+    SplineBlockText block{.offset = start};
+    for (const auto& line : lines) {
+        if (line.LineNo > start && line.LineNo <= end) Append(block.text, line.Text, '\r');
+    }
+    return block;
+}
+
+}  // namespace
+
+void ReadFoldContext(PackageState& state, int lineNo) {
+    auto& model = state.EditModel();
+    model.InnerCode = CMoxModel::GetInnerCode(state.HostFoldModule.get(), lineNo);
+    model.StartLineNo = CMoxModel::GetFoldStartLineNo(state.HostFoldModule.get(), lineNo);
+    auto block = GetSplineBlockText(state, model.InnerCode);
+    model.InnerSpline = std::move(block.text);
+    model.StartLineOffset = block.offset;
+}
+
+bool IsLineBeforeFold(PackageState& state, int lineNo) {
+    ReadFoldContext(state, lineNo);
+    const auto& model = state.EditModel();
+    return lineNo < model.StartLineNo + model.StartLineOffset && !state.IsPasting() &&
+           edit_mode::Place(model.EdMode) != edit_mode::kOnClosedFold;
+}
+
+}  // namespace deravidedoz

@@ -1,0 +1,100 @@
+#include "package/offered_values.h"
+
+#include <optional>
+
+#include "catalog/analog_forms.h"
+#include "catalog/coop_forms.h"
+#include "catalog/io_forms.h"
+#include "model/param_entries.h"
+#include "model/services.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kNoController{"NoControllerConfigured", 31};
+constexpr Message kNoWorkspace{"NoWorkspaceDefined", 0, kApplication};
+
+void Rebuild(PackageState& state, const CInlineForm& form, std::string_view key,
+             void (*fill)(CatalogState&, CListField&)) {
+    auto* list = form.Find<CListField>(key);
+    if (list == nullptr) return;
+    const auto selected = list->Value();
+    list->Delete();
+    fill(state, *list);
+    list->pos(list->PositionOf(selected).value_or(1));
+}
+
+void RequireEntries(PackageState& state, std::string_view key, const Message& none) {
+    if (state.CurrentIlf->Get<CListField>(key).count() > 0) return;
+    Notify(state, none);
+    SetLastError(state, Status::UnknownVariant);
+}
+
+void RenewControllers(PackageState& state) {
+    if (state.CoopListUpdated) {
+        Rebuild(state, *state.IlfCatalog.At("REMOTESTART"), "RM_CONTROL", FillRemoteControllerList);
+        Rebuild(state, *state.IlfCatalog.At("REMOTEWAIT"), "RM_CONTROL", FillRemoteControllerList);
+        state.CoopListUpdated = false;
+    }
+    RequireEntries(state, "RM_CONTROL", kNoController);
+}
+
+void RenewWorkspaces(PackageState& state) {
+    if (state.Client->GetVar("$MV_WS_UPDATE") == "1") {
+        Rebuild(state, *state.IlfCatalog.At("WSENTER"), "WS_NAME", FillWorkspaceList);
+        Rebuild(state, *state.IlfCatalog.At("WSEXIT"), "WS_NAME", FillWorkspaceExitList);
+        state.Client->SetVar("$MV_WS_UPDATE", "0");
+    }
+    RequireEntries(state, "WS_NAME", kNoWorkspace);
+}
+
+/// Visits each list with the value that the fold holds for it, if any. The approximation is left out: a stored
+/// criterion is not refused, but changed into the installation's.
+template <typename Visit>
+void ForEachList(const CInlineForm& form, std::string_view params, const Visit& visit) {
+    for (int position = 1; position <= form.count(); ++position) {
+        auto* list = dynamic_cast<CListField*>(form.Field(position));
+        if (list != nullptr && list->KEY != "CONT") visit(*list, GetFoldParamValue(params, position));
+    }
+}
+
+bool Offers(const ModelState& state, CListField& list, std::optional<int> position) {
+    const auto* item = position ? list.Item(*position) : nullptr;
+    return item != nullptr && item->Enable(state);
+}
+
+}  // namespace
+
+void RenewValueLists(PackageState& state) {
+    const auto& form = *state.CurrentIlf;
+    if (form.Keyword == "ANA") {
+        Rebuild(state, form, "ANA_CHAN", FillAnoutChannelList);
+        Rebuild(state, form, "ANA_VAR", FillAnoutVarList);
+    } else if (form.Keyword == "IBUS") {
+        form.Get<CListField>("MAP_NO").UpdateFromRegistry(/*readDefault=*/false);
+    } else if (form.Keyword == "REMOTE") {
+        RenewControllers(state);
+    } else if (IsOneOf(form.Keyword, "WSENTER", "WSEXIT")) {
+        RenewWorkspaces(state);
+    }
+}
+
+void SelectStoredValues(CInlineForm& form, std::string_view params) {
+    ForEachList(form, params, [](CListField& list, std::optional<std::string_view> stored) {
+        if (const auto position = stored ? list.PositionOf(Trim(*stored)) : std::nullopt) list.pos(*position);
+    });
+}
+
+void CheckOfferedValues(PackageState& state, std::string_view params) {
+    ForEachList(*state.CurrentIlf, params, [&](CListField& list, std::optional<std::string_view> stored) {
+        if (state.Failed() || !list.Enable()) return;
+        if (stored && !Offers(state, list, list.PositionOf(Trim(*stored)))) {
+            RefuseListEntry(state, *stored);
+        } else if (!Offers(state, list, list.pos())) {
+            list.pos(1);
+            while (!Offers(state, list, list.pos())) list.pos(list.pos() + 1);  // an enabled list offers something
+        }
+    });
+}
+
+}  // namespace deravidedoz

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/inline_form.h"
+#include "package/package_state.h"
+
+namespace deravidedoz {
+
+// Some lists follow the controller and the settings, so a value that was once offered may be gone, or stand at
+// another place. A list keeps its place and not its value: left alone, it would write channel 4 for channel 3.
+
+/// Builds those lists of the current form anew. Sets a status when the instruction has nothing to choose from.
+void RenewValueLists(PackageState& state);
+/// Selects the values that a fold holds, also among the entries that are hidden at the moment.
+void SelectStoredValues(CInlineForm& form, std::string_view params);
+/// Refuses a stored value that a shown list does not offer. Any other such value gives way to the first one offered.
+void CheckOfferedValues(PackageState& state, std::string_view params);
+
+}  // namespace deravidedoz

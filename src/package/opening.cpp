@@ -1,0 +1,220 @@
+#include "package/opening.h"
+
+#include <utility>
+
+#include "catalog/coop_forms.h"
+#include "catalog/param_access.h"
+#include "catalog/torque_forms.h"
+#include "package/call_frame.h"
+#include "package/change_log.h"
+#include "package/criteria.h"
+#include "package/fill.h"
+#include "package/fill_rules.h"
+#include "package/fold_context.h"
+#include "package/lifecycle.h"
+#include "package/package_tag.h"
+#include "program/coop.h"
+#include "program/insert_position.h"
+#include "program/spline_parent.h"
+#include "waitcond/condition_reader.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kRobotNotCalibrated{"RobotNotCalibrated", 23};
+constexpr Message kNoFoldModel{"ErrorGettingPlyview", 10};
+constexpr Message kSplineDataMissing{"MissingData", 32};
+
+bool Refuse(PackageState& state, Status status) {
+    SetLastError(state, status);
+    return false;
+}
+
+/// Decides whether the request begins an edit or goes on with one, and takes over what a soft key has chosen.
+void TakeUpRequest(PackageState& state, Instruction& line) {
+    if (!state.ModulProcActive) {
+        state.EditExistingLine = !IsBlank(line.params) || state.BlockChangeRunning;
+        if (!IsBlank(line.params) || !state.BlockChangeRunning) ForgetOperatorsEdits(state);
+    } else if (!state.PendingVariant.empty()) {
+        if (!state.PendingCommand.empty()) line.command = std::exchange(state.PendingCommand, "");
+        line.variant = std::exchange(state.PendingVariant, "");
+    }
+    if (line.command == "MOVE" && line.variant.empty()) line.variant = state.DefaultMotionKeyword;
+}
+
+Status LookUpForm(PackageState& state, const Instruction& line) {
+    auto [form, status] = FindInlineForm(state, line.command, line.variant, line.lineNo);
+    state.CurrentIlf = std::move(form);
+    return status;
+}
+
+bool SubstituteForm(PackageState& state, Instruction& line, std::string_view command, std::string_view variant) {
+    line.command = command;
+    line.variant = variant;
+    return LookUpForm(state, line) == Status::Ok || Refuse(state, Status::Failed);
+}
+
+/// "A motion" is a segment inside a spline block, and a PTP anywhere else.
+bool SelectMotionIlf(PackageState& state, Instruction& line, std::int16_t edMode) {
+    const auto* module = state.HostFoldModule.get();
+    const auto text = Trim(CMoxModel::GetActLine(module, line.lineNo).value_or(""));
+    const bool inFold =
+        edit_mode::Place(edMode) != edit_mode::kTopLevel && edit_mode::Place(edMode) != edit_mode::kOnClosedFold;
+    const bool onLastLine = !text.empty() && text.starts_with(Trim(CMoxModel::GetParentEndLine(module, line.lineNo)));
+    if (inFold && !onLastLine && FillSplineParentInfo(state, line.fileName, line.lineNo)) {
+        return SubstituteForm(state, line, "SPLINE", "SPL");
+    }
+    return SubstituteForm(state, line, "MOVE", "PTP");
+}
+
+/// The wildcard holds the place of a motion that is yet to be taught. Only a paste keeps it as it is.
+bool CheckPtpWildcard(PackageState& state, Instruction& line) {
+    if (state.IsPasting()) return true;
+    line.params.clear();
+    state.EditExistingLine = false;
+    return SubstituteForm(state, line, "MOVE", "PTP");
+}
+
+bool ChooseForm(PackageState& state, Instruction& line, std::int16_t edMode) {
+    if (const auto status = LookUpForm(state, line); status != Status::Ok) return Refuse(state, status);
+    if (!state.CurrentIlf->IsFileTypAllowed(line.fileName)) {
+        RefuseFileType(state, line.fileName);
+        return Refuse(state, Status::Refused);
+    }
+    state.HostFoldModule = state.EditModel().FillMoxModule();
+    if (!state.HostFoldModule) {
+        Notify(state, kNoFoldModel);
+        return Refuse(state, Status::Failed);
+    }
+    if (line.variant == "COMMAND" && line.params.empty()) return SelectMotionIlf(state, line, edMode);
+    if (line.variant == "PTP_WC") return CheckPtpWildcard(state, line);
+    return true;
+}
+
+bool ReadPlace(PackageState& state, const Instruction& line, std::int16_t edMode) {
+    state.EditModel().EdMode = edMode;
+    if (const auto refusal = CheckInsertInFold(state, line.lineNo, edMode)) {
+        Notify(state, *refusal);
+        return Refuse(state, Status::Refused);
+    }
+    auto& form = *state.CurrentIlf;
+    if (form.ParentKey == "SPL_PARENT") {
+        form.SplineAccessByKey(line.params);
+        state.EditModel().ProgLineNo = line.lineNo;
+        if (!FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
+            ShowMessageDb(state, kSplineDataMissing, "SplineParameter");
+            return Refuse(state, Status::Failed);
+        }
+    } else if (form.Keyword == "SPL_PARENT" && state.EditExistingLine && !state.IsPasting()) {
+        ReadFoldContext(state, line.lineNo);
+    }
+    return true;
+}
+
+std::string GetInnerTqmCall(PackageState& state, int lineNo) {
+    if (state.IsPasting() || !state.EditExistingLine) return {};
+    state.EditModel().InnerCode = CMoxModel::GetInnerCode(state.HostFoldModule.get(), lineNo);
+    return FindTqmCallName(state, state.EditModel().InnerCode);
+}
+
+/// The controller asks for this when its partners have changed.
+void UpdateCoopSyncList(PackageState& state) {
+    if (state.Client->GetVar("$MV_COOP_UPDATE") != "1") return;
+    state.CoopListUpdated = true;
+    if (state.IlfCatalog.Find("MOTSYNC") != nullptr) {
+        LoadCoopControllers(state);
+        if (state.ParamListCatalog.Find("SyncList") != nullptr) state.ParamListCatalog.Remove("SyncList");
+        InitParamListSyncList(state);
+    }
+    state.Client->SetVar("$MV_COOP_UPDATE", "0");
+}
+
+/// Sets up the lists that all motions share for this one, before its values go in.
+void PrepareForm(PackageState& state, const Instruction& line) {
+    UpdateCoopSyncList(state);
+    auto& form = *state.CurrentIlf;
+    form.FileName(line.fileName);
+    form.TorqueMonID = GetInnerTqmCall(state, line.lineNo);
+    SetFramesParamAccess(state);
+    SetSplineParamAccess(state, form);
+    AdaptApproxParams(state, line.params);
+}
+
+/// There is no way back from a condition, so a block change leaves a plain WAIT FOR what it is.
+bool OpensAsCondition(const PackageState& state) {
+    return state.CurrentIlf->Variante == "WAIT_FOR" && state.EditExistingLine && !state.BlockChangeRunning;
+}
+
+void Open(PackageState& state, Instruction& request, std::int16_t edMode) {
+    const auto formBefore = state.CurrentIlf;
+    const bool refresh = IsBlank(request.params) && (state.ModulProcActive || state.BlockChangeRunning);
+    if (!ChooseForm(state, request, edMode)) return;
+
+    auto line = request;
+    const auto tag = SplitPackageTag(state, line.params);
+    if (tag) line.params = tag->motion;
+    if (!ReadPlace(state, line, edMode)) return;
+    PrepareForm(state, line);
+
+    const bool asCondition = OpensAsCondition(state);
+    FillIlfFromParams(state, {.fileName = line.fileName,
+                              .params = IsBlank(line.params) ? "" : std::string_view(line.params),
+                              .tag = tag ? &*tag : nullptr,
+                              .sameForm = refresh && formBefore.Get() == state.CurrentIlf.Get(),
+                              .valuesOnly = asCondition});
+    if (state.Failed()) return;
+    WriteChangeLogFrom(state, line);
+    if (asCondition) {
+        ConvertWaitForToEwf(state);
+        request.command = state.CurrentIlf->Keyword;
+        request.variant = state.CurrentIlf->Variante;
+    }
+    SwitchTorqMonCriterion(state, line.fileName);
+
+    // The acceptance of an existing line compares with the line as it is stored, not with the last refresh.
+    if (!refresh || !state.EditExistingLine) state.ShownIlf = state.CurrentIlf->Copy();
+    StripSyncParams(state);
+}
+
+template <typename Work>
+bool RunOpening(PackageState& state, Instruction& line, const Work& work) {
+    const bool opened = RunCall(state, OnFailure::KeepQuiet, [&] {
+        if (!CheckRobotCalibrated(state)) return;
+        TakeUpRequest(state, line);
+        work();
+    });
+    if (!opened) {
+        state.EditExistingLine = false;
+        state.CurrentIlf = nullptr;
+    }
+    return opened;
+}
+
+}  // namespace
+
+bool CheckRobotCalibrated(ModelState& state) {
+    const auto calibrated = state.Client->GetVar("$ROB_CAL");
+    if (calibrated && *calibrated != "FALSE") return true;
+    Notify(state, calibrated ? kRobotNotCalibrated : kInternalError);
+    SetLastError(state, calibrated ? Status::NotCalibrated : Status::Failed);
+    return false;
+}
+
+bool OpenForm(PackageState& state, Instruction& line, std::int16_t edMode) {
+    return RunOpening(state, line, [&] { Open(state, line, edMode); });
+}
+
+DescribedForm OpenAndDescribeForm(PackageState& state, Instruction& line, std::int16_t edMode) {
+    DescribedForm result;
+    const bool opened = RunOpening(state, line, [&] {
+        if (auto handover = CancelForeignIlf(state, line.command)) {
+            result.description = std::move(*handover);
+            return;
+        }
+        Open(state, line, edMode);
+        if (!state.Failed()) result = {state.CurrentIlf->GetFormated(), callback::kFormFilled};
+    });
+    return opened ? result : DescribedForm{.flags = callback::kFailed};
+}
+
+}  // namespace deravidedoz

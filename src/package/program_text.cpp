@@ -1,0 +1,70 @@
+#include "package/program_text.h"
+
+#include "codegen/torque.h"
+#include "package/call_frame.h"
+#include "package/lifecycle.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kSetVarFailed{"SetVarFailed", 0, kParamListModule};
+
+/// An old data set may lack the orientation type.
+void EnsureOrientationType(PackageState& state, const CInlineForm& form, std::string_view fileName) {
+    if (!IsOneOf(form.Variante, "LIN", "CIRC")) return;
+    const auto path = Concat(state.Tools->GetModulePath(fileName), '/', form.Get("CP_PARAMS").DataName(), ".ORI_TYP");
+    if (!state.Client->GetVar(path)) state.Client->SetVar(path, "#VAR");
+}
+
+/// The frame data of a circle's target point name its auxiliary point, and those of any other point name none.
+void WriteAuxiliaryPointName(PackageState& state, const CInlineForm& form, std::string_view fileName) {
+    const bool circle = form.Has("POINT2");
+    const auto* target = form.FieldByKey(circle ? "POINT2" : "POINT1");
+    if (target == nullptr || IsBlank(target->GetValue())) return;
+    const auto member = target->DataName() + ".POINT2[]";
+    if (!circle && IsBlank(ReplaceAll(state.Client->GetVar(member).value_or(""), "\"", ""))) return;
+
+    state.Client->SetVar("$datapath[]", fileName);
+    state.Client->GetVar(Concat("StrCopy(", member, ",\"", circle ? form.Get("POINT1").DataName() : " ", "\")"));
+}
+
+void WriteApproximationMode(PackageState& state, const CInlineForm& form) {
+    if (!form.Has("PTP_PARAMS") || form.ValueOf("CONT").empty()) return;
+    const auto member = form.Get("PTP_PARAMS").DataName() + ".APO_MODE";
+    if (state.Client->SetVar(member, "#" + ReplaceAll(form.ValueOf("CONT"), "_", ""))) return;
+    Notify(state, kSetVarFailed, member);
+    SetLastError(state, Status::Failed);
+}
+
+void CompleteMotion(PackageState& state, std::string& text, std::string_view fileName) {
+    const auto monitoring = WriteTqmTriggerLines(state, fileName);
+    if (state.Failed()) return;
+    if (!monitoring.empty()) text = CheckCollDetectFold(state, text, monitoring);
+    auto& form = *state.CurrentIlf;
+    form.TorqueMonID.clear();
+    WriteAuxiliaryPointName(state, form, fileName);
+    WriteApproximationMode(state, form);
+}
+
+}  // namespace
+
+GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, std::int16_t mode) {
+    GeneratedCode code;
+    const bool written = RunCall(state, OnFailure::TellOperator, [&] {
+        if (mode != call_mode::kInsert) EnsureOrientationType(state, *state.CurrentIlf, fileName);
+        code = WriteIlfCode(state, fileName);
+        if (!code.text.empty()) CompleteMotion(state, code.text, fileName);
+        // The host asks again at the line that is referred to, so the edit goes on.
+        const bool finished = code.flags != callback::kLineReference;
+        if (finished && mode == call_mode::kPaste) {
+            EndEdit(state);
+        } else if (!state.Failed()) {
+            state.EditExistingLine = false;
+            state.ModulProcActive = false;
+            if (finished) ForgetOperatorsEdits(state);
+        }
+    });
+    return written ? code : GeneratedCode{.flags = callback::kFailed};
+}
+
+}  // namespace deravidedoz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "package/package_state.h"
+
+namespace deravidedoz {
+
+// Whatever the operator changes is recorded, so that a block change can repeat it.
+
+/// For a text with which the host has changed fields of the current form.
+void RecordIlfChanges(PackageState& state, std::string_view params, int lineNo);
+/// For a text with which it has changed values of the open parameter list.
+void RecordParamListChanges(PackageState& state, std::string_view values);
+
+}  // namespace deravidedoz

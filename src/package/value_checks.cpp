@@ -1,0 +1,68 @@
+#include "package/value_checks.h"
+
+#include "catalog/condition_forms.h"
+#include "catalog/definitions.h"
+#include "catalog/motion_sync.h"
+#include "model/helpers.h"
+#include "model/param_list.h"
+#include "program/points.h"
+#include "waitcond/condition_check.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kReadOnlyInput{"ReadOnlyInput", 0, kApplication};
+constexpr Message kOrientationNotAllowed{"OrientationTypeNotAllowedInSpline", 0, kApplication};
+
+bool Reject(PackageState& state, std::string_view key, const Message& message, std::string_view parameter = {}) {
+    state.CurrentIlf->DefField = state.CurrentIlf->DefFieldByKey(key);
+    Notify(state, message, parameter);
+    return false;
+}
+
+bool CheckInputsAndOutputs(PackageState& state, const CInlineForm& form) {
+    // These two inputs never change.
+    if (form.Has("IN_NO") && IsOneOf(form.ValueOf("IN_NO"), "1025", "1026")) {
+        Notify(state, kReadOnlyInput, form.ValueOf("IN_NO"));
+    }
+    if (form.Keyword == kConditionKeyword && state.EwfUserMonitor) return CheckEwfExpressions(state);
+    if (auto* statement = form.FieldByKey("TRIG_VAR")) {
+        statement->SetValue(std::string(Trim(statement->GetValue())));
+        if (statement->GetValue().empty()) return Reject(state, "TRIG_VAR", kInvalidFieldSize);
+    }
+    return true;
+}
+
+bool CheckIdentifier(PackageState& state, std::string_view key) {
+    const auto name = state.CurrentIlf->ValueOf(key);
+    if (name.empty() || Length(name) > NameMaxLen) return Reject(state, key, kInvalidFieldSize);
+    return IsValidIdentifier(name) || Reject(state, key, kInvalidMoxName, name);
+}
+
+bool CheckBlockOrientation(PackageState& state, const CInlineForm& form) {
+    constexpr std::string_view kWristPtp = "#JOINT";
+    if (form.Get<CParamListField>("CP_PARAMS").List().Get("ORI_TYP").GetValue() != kWristPtp) return true;
+    Notify(state, kOrientationNotAllowed, kWristPtp);
+    return false;
+}
+
+bool CheckFamily(PackageState& state, const CInlineForm& form) {
+    if (form.GroupName == kIoGroup) return CheckInputsAndOutputs(state, form);
+    if (form.Keyword == "MOVE") return CheckSyncString(state);
+    if (IsOneOf(form.Variante, "GEOLINK", "PROGSYNC")) return CheckIdentifier(state, "SYNC_STRING");
+    if (form.Variante == "RM_START") return CheckIdentifier(state, "RM_TASK");
+    if (form.Keyword == "SPL_PARENT") return CheckBlockOrientation(state, form);
+    return true;
+}
+
+}  // namespace
+
+bool CheckValues(PackageState& state) {
+    const auto& form = *state.CurrentIlf;
+    if (!CheckFamily(state, form)) return false;
+    // These names go into paths, declarations and expressions that the controller evaluates.
+    const auto* invalid = FindInvalidName(state, form);
+    return invalid == nullptr || Reject(state, invalid->KEY, kInvalidMoxName, invalid->GetValue());
+}
+
+}  // namespace deravidedoz

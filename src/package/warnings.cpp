@@ -1,0 +1,92 @@
+#include "package/warnings.h"
+
+#include "model/inline_form.h"
+#include "model/param_list.h"
+#include "model/services.h"
+#include "program/point_global.h"
+#include "program/points.h"
+#include "text/numbers.h"
+
+namespace deravidedoz {
+namespace {
+
+/// The same point in other frames lies somewhere else.
+bool FrameWarningDue(const PackageState& state) {
+    if (!state.ParamListChangedInBlock || state.FrameWarningShown || !state.ShownIlf || !state.CurrentIlf) return false;
+    const int points = GetIlfPointCount(*state.CurrentIlf);
+    if (points == 0 || points != GetIlfPointCount(*state.ShownIlf)) return false;
+    const auto target = Concat("POINT", points);
+    return EqualsIgnoreCase(state.CurrentIlf->ValueOf(target), state.ShownIlf->ValueOf(target));
+}
+
+/// Another criterion cuts the corner differently.
+bool ApproxWarningDue(const PackageState& state) {
+    const auto approximated = [](const Checked<CInlineForm>& form) {
+        return form && form->Has("CONT") && !form->ValueOf("CONT").empty();
+    };
+    return !state.ApproxDisplayText.empty() && approximated(state.CurrentIlf) && approximated(state.ShownIlf);
+}
+
+void Warn(PackageState& state, std::string_view key) {
+    const bool shown = FirePointMessage(state, key);
+    SetLastError(state, shown ? Status::PointOrFrameCondition : Status::Failed);
+}
+
+bool CheckFrameDataChanged(PackageState& state) {
+    const bool due = FrameWarningDue(state);
+    if (due) Warn(state, "KeepAttentionForCollisionWhenChangingFrameDatas");
+    // Once in an edit, but a warning that never reached the screen is still owed.
+    if (due && state.LastErrorStatus != Status::Failed) state.FrameWarningShown = true;
+    return due;
+}
+
+bool CheckApproxChanged(PackageState& state) {
+    const bool due = ApproxWarningDue(state);
+    if (due) Warn(state, "DistanceCriterionChangedKeepAttentionForCollision");
+    return due;
+}
+
+/// The frames that the block's points are stored in: those of the data set that it had when it was opened.
+void ReadOldFrames(PackageState& state, CMoxModel& model) {
+    const auto& stored = state.ShownIlf ? *state.ShownIlf : *state.CurrentIlf;
+    const auto path =
+        Concat(state.Tools->GetModuleDataPath(state.CurrentIlf->FileName()), '/', stored.Get("SPL_NAME").DataName());
+    const auto read = [&](std::string_view member) {
+        const auto value = state.Client->GetVar(Concat(path, '.', member));
+        return value && !value->empty() ? value : std::nullopt;
+    };
+    if (const auto tool = read("TOOL_NO")) model.ParentToolNo = ToInt16(*tool);
+    if (const auto base = read("BASE_NO")) model.ParentBaseNo = ToInt16(*base);
+    if (const auto mode = read("IPO_FRAME")) model.ParentIpoMode = *mode;
+}
+
+}  // namespace
+
+bool IsWarningDue(const PackageState& state) {
+    return FrameWarningDue(state) || ApproxWarningDue(state);
+}
+
+bool RaiseCollisionWarnings(PackageState& state) {
+    const bool frames = CheckFrameDataChanged(state);
+    const bool approximation = CheckApproxChanged(state);
+    return frames || approximation;
+}
+
+bool CheckKeepRobotCoordinates(PackageState& state) {
+    if (!state.ParamListChangedInBlock || !state.HostFoldModule) return false;
+    auto& model = state.EditModel();
+    model.ClearInnerPoints();
+    model.MatchSplinePoints(model.InnerCode);
+    ReadOldFrames(state, model);
+    if (model.InnerPoints().empty()) return false;
+
+    auto& list = state.CurrentIlf->Get<CParamListField>("SPL_NAME").List();
+    const FrameTriple frames{.tool = model.GetToolFrame(ToInt16(list.Get("TOOL").GetValue())),
+                             .base = model.GetBaseFrame(ToInt16(list.Get("BASE").GetValue())),
+                             .ipoMode = list.Get("IPO_FRAME").GetValue()};
+    if (FireChangePosDialog(state, "KeepRobotCoordinates", state.CurrentIlf->FileName(), frames)) return true;
+    SetLastError(state, Status::Failed);
+    return false;
+}
+
+}  // namespace deravidedoz
