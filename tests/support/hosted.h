@@ -12,6 +12,14 @@ namespace deravidedoz {
 
 using Texts = std::vector<std::string>;
 
+/// What the operator was shown since the last call, in the panel's words: "message SetVarFailed (PL, 0): {A 1}" or
+/// "dialog TouchUp: Cancel Yes No".
+inline Texts TakeShown(standin::StandIn& host) {
+    Texts texts;
+    for (const auto& event : host.Display().TakeEvents()) texts.push_back(standin::Describe(event));
+    return texts;
+}
+
 /// A layer's share of the package's state, connected to a stand-in on the default cell. Test fixtures derive from it.
 template <std::derived_from<ModelState> State = ModelState>
 struct Hosted {
@@ -23,13 +31,7 @@ struct Hosted {
         state.Settings = host.CreateSettingsStore();
     }
 
-    /// What the operator was shown since the last call, in the panel's words: "message SetVarFailed (PL, 0): {A 1}"
-    /// or "dialog TouchUp: Cancel Yes No".
-    Texts TakeMessages() {
-        Texts texts;
-        for (const auto& event : host.Display().TakeEvents()) texts.push_back(standin::Describe(event));
-        return texts;
-    }
+    Texts TakeMessages() { return TakeShown(host); }
 
     /// The status, which is cleared as by the next call of the host.
     Status TakeStatus() { return std::exchange(state.LastErrorStatus, Status::Ok); }
