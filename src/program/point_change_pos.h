@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "program/point_dialog.h"
 
 namespace deravidedoz {
+
+struct ChangePosNotice;
 
 /// The frames of a spline block were changed: are its points recomputed, so that the robot goes where it went
 /// before (Yes), or do they keep their numbers (No)?
@@ -30,7 +33,6 @@ public:
     std::string SetInvFrame(std::string_view value) const;
 
 private:
-    struct Notice;
     struct PointChange {
         std::string name;
         std::string oldValue;
@@ -41,6 +43,9 @@ private:
     void OnAnswer(PointDlgAnswer answer) override;
     void ChangePointsAndConfirm();
 
+    bool BelongsToOpenEdit() const;
+    /// Nothing when any point fails, which is reported.
+    std::optional<std::vector<PointChange>> ConvertAll(const FrameTriple& oldFrames);
     /// Fails when the point cannot be read or converted.
     PointChange Convert(std::string_view name, const FrameTriple& oldFrames) const;
     bool SetChangePos(const std::vector<PointChange>& changes);
@@ -50,8 +55,8 @@ private:
     std::string LogName(std::string_view name) const;
     void ReportFailedPoint(std::string_view name);
     void LogAnswer(std::string_view event, std::string_view softkey);
-    void FireMessageWithLog(const Notice& notice, std::string_view detail = {});
-    void FireMessage(const Notice& notice);
+    void FireMessageWithLog(const ChangePosNotice& notice, std::string_view detail = {});
+    void FireMessage(const ChangePosNotice& notice);
 
     std::string key_;
     std::string modulePath_;

@@ -8,10 +8,20 @@
 
 #include "host/dialog.h"
 #include "host/point_dialogs.h"
+#include "model/services.h"
 #include "program/program_state.h"
 #include "text/export.h"
 
 namespace deravidedoz {
+
+/// Where the records about points are filed.
+inline constexpr LogOrigin kPointLog{.source = kLogSource, .module = kPackageModule, .category = kPackageModule};
+
+/// The package's dialogs and the host's do not agree on what `Fire` answers.
+enum class ShownWhen : std::uint8_t { FireIsTrue, FireIsFalse };
+
+/// Fires the dialog, which is `OpenHostDialog` afterwards if it is shown. Answers whether it is.
+bool OpenDialog(ProgramState& state, const std::shared_ptr<ICDialog>& dialog, ShownWhen shownWhen);
 
 /// The position of the soft key that was pressed.
 enum class PointDlgAnswer : std::int16_t { Cancel = 0, Yes = 5, No = 6, Ok = 6 };
@@ -32,7 +42,7 @@ public:
 protected:
     explicit PointDialog(ProgramState& state) : state_(state) {}
 
-    enum class Softkeys { CancelYesNo, CancelOk };
+    enum class Softkeys : std::uint8_t { CancelYesNo, CancelOk };
     static HostDialogCommand Question(std::string_view key, Softkeys softkeys);
 
     /// All but module and owner.
@@ -48,6 +58,7 @@ protected:
 
 private:
     void HandleAnswer();
+    void RaiseAnswerEvent() const;
 
     Checked<HostDialogAnswer> answer_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr std::string_view kPoint2 = "POINT2";
 /// Its parameter is the name.
 inline constexpr Message kInvalidMoxName{"InvalidMOXName", 0, kApplication};
 
+/// The catalogue's form; null, with the status that says why, when there is none.
+std::shared_ptr<CInlineForm> FindFormOrSetStatus(ModelState& state, std::string_view keyword, std::string_view variant);
+
 /// 0, 1 or 2.
 int GetIlfPointCount(const CInlineForm& form);
 /// The point field that has the frame list, or null.
@@ -30,7 +34,8 @@ bool HasValidName(ModelState& state, const CField& field);
 /// The first enabled point or data-set field without such a name, or null.
 CField* FindInvalidName(ModelState& state, const CInlineForm& form);
 
-/// Whether the operator may teach all these point variables. Each refusal is shown.
+/// Whether the operator may teach all these point variables. Each refusal is shown. No, and `Status::Failed`,
+/// when the host cannot tell.
 bool CheckTouchUpRight(ModelState& state, std::initializer_list<std::string_view> variables);
 /// Whether the program computes any of them while it runs, so that it cannot be taught. Each one is shown.
 bool CheckRuntimeValueTouchUp(ModelState& state, std::initializer_list<std::string_view> variables);

@@ -1,0 +1,241 @@
+#include "program/point_change_pos.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "program/frames.h"
+#include "text/strings.h"
+
+namespace deravidedoz {
+
+struct ChangePosNotice {
+    std::string_view key;
+    std::int32_t kind = 0;
+    std::string_view module = kPackageModule;
+};
+
+namespace {
+
+constexpr ChangePosNotice kCannotChange{"ChangePosInternalError", 5, kLogSource};
+constexpr ChangePosNotice kImproperKinematics{"ChangePosFailed", 7, kLogSource};
+constexpr ChangePosNotice kPointFailed{"ChangePosFailed", 4, kLogSource};
+constexpr ChangePosNotice kNothingChanged{"ChangePosFailedAllOrPart", 4};
+constexpr ChangePosNotice kChanged{"CoordinatesChanged", 3};
+constexpr ChangePosNotice kMaintained{"CoordinatesMaintained", 6};
+
+bool OnExternalAxes(std::string_view base) {
+    return base.starts_with("EK(");
+}
+
+/// A base that moves has no fixed place in the world. Only on external axes can it be left out of the sum, provided
+/// that it stays the same.
+bool CanConvertBetween(std::string_view oldBase, std::string_view newBase) {
+    for (const auto base : {oldBase, newBase}) {
+        if (base.starts_with("EB(") || base.starts_with("LK(")) return false;
+        if (OnExternalAxes(base) && oldBase != newBase) return false;
+    }
+    return true;
+}
+
+std::string Inverse(std::string_view frame) {
+    return Concat("INV_POS(", frame, ')');
+}
+
+/// From the old base into the world, from the old tool to the flange, and back by way of the new ones.
+std::string Conversion(std::string_view pose, const FrameTriple& from, const FrameTriple& to) {
+    auto withNewTool = Concat(pose, ':', Inverse(from.tool), ':', to.tool);
+    if (OnExternalAxes(from.base)) return withNewTool;
+    return Concat(Inverse(to.base), ':', from.base, ':', withNewTool);
+}
+
+std::string Evaluate(HostClient& client, std::string_view expression) {
+    auto value = client.GetVar(expression).value_or("");
+    if (value.empty()) throw Failure(Concat("no value for ", expression));
+    return value;
+}
+
+struct Member {
+    std::string name;
+    std::string text;  ///< name and value
+};
+
+std::vector<Member> MembersOf(HostTools& tools, std::string_view aggregate) {
+    const auto body = tools.GetAggregateBody(aggregate);
+    const auto typeEnd = body.find(':');
+    std::vector<Member> members;
+    for (const auto piece : Split(std::string_view(body).substr(typeEnd == std::string::npos ? 0 : typeEnd + 1), ",")) {
+        const auto text = Trim(piece);
+        members.push_back({ToUpper(text.substr(0, text.find(' '))), std::string(text)});
+    }
+    return members;
+}
+
+bool IsCoordinate(const Member& member) {
+    return IsOneOf(member.name, "X", "Y", "Z", "A", "B", "C");
+}
+
+}  // namespace
+
+void CPointChangePos::Init(std::string_view key, std::string_view modulePath, std::shared_ptr<CMoxModel> model,
+                           FrameTriple newFrames) {
+    key_ = key;
+    modulePath_ = modulePath;
+    model_ = std::move(model);
+    newFrames_ = std::move(newFrames);
+}
+
+HostDialogCommand CPointChangePos::Command() const {
+    constexpr std::int32_t kKind = 1;
+    auto command = Question(key_, Softkeys::CancelYesNo);
+    command.Kind = kKind;
+    return command;
+}
+
+void CPointChangePos::OnAnswer(PointDlgAnswer answer) {
+    if (answer == PointDlgAnswer::Yes) {
+        ChangePointsAndConfirm();
+    } else if (answer == PointDlgAnswer::No) {
+        LogAnswer(kMaintained.key, "DialogSoftkeyNo");
+        FireMessage(kMaintained);
+        Confirm();
+    } else {
+        if (answer == PointDlgAnswer::Cancel) LogAnswer(kMaintained.key, "DialogSoftkeyCancel");
+        Reject();
+    }
+}
+
+void CPointChangePos::ChangePointsAndConfirm() {
+    try {
+        if (FireChangePosMessage()) Confirm();
+    } catch (const Failure&) {
+        // Without the confirmation the block keeps its old frames.
+        RestorePoints();
+        throw;
+    }
+}
+
+bool CPointChangePos::BelongsToOpenEdit() const {
+    return state_.HasEditModel() && model_.Get() == &state_.EditModel();
+}
+
+bool CPointChangePos::FireChangePosMessage() {
+    // The new frames of a cancelled edit are never stored, so the points must not be made to fit them.
+    if (!client_ || !BelongsToOpenEdit()) {
+        FireMessageWithLog(kCannotChange);
+        return false;
+    }
+    if (!model_->InnerPoints().empty()) {
+        const FrameTriple oldFrames{model_->GetToolFrame(model_->ParentToolNo),
+                                    model_->GetBaseFrame(model_->ParentBaseNo), model_->ParentIpoMode};
+        if (!CanConvertBetween(oldFrames.base, newFrames_.base)) {
+            FireMessageWithLog(kImproperKinematics, "ImproperKinematics");
+            return false;
+        }
+        const auto changes = ConvertAll(oldFrames);
+        if (!changes || !SetChangePos(*changes)) {
+            FireMessageWithLog(kNothingChanged);
+            return false;
+        }
+    }
+    for (const auto& name : model_->InnerPoints()) WriteLog(state_, "ChangePos", LogName(name), kPointLog);
+    LogAnswer(kChanged.key, "DialogSoftkeyYes");
+    FireMessageWithLog(kChanged);
+    return true;
+}
+
+std::optional<std::vector<CPointChangePos::PointChange>> CPointChangePos::ConvertAll(const FrameTriple& oldFrames) {
+    std::vector<PointChange> changes;
+    for (const auto& name : model_->InnerPoints()) {
+        if (!Attempt([&] { changes.push_back(Convert(name, oldFrames)); })) ReportFailedPoint(name);
+    }
+    if (changes.size() < model_->InnerPoints().size()) return std::nullopt;
+    return changes;
+}
+
+CPointChangePos::PointChange CPointChangePos::Convert(std::string_view name, const FrameTriple& oldFrames) const {
+    for (const FrameTriple* frames : {&oldFrames, &newFrames_}) {
+        if (frames->tool.empty() || frames->base.empty()) throw Failure("a frame is not known");
+    }
+    // With a fixed tool, a point holds the inverse: where the base is as seen from the tool.
+    const auto invertedFor = [&](const FrameTriple& frames, const std::string& value) {
+        auto pose = frames.ipoMode == kIpoTcp ? SetInvFrame(value) : value;
+        if (pose.empty()) throw Failure(Concat("no inverse of ", value));
+        return pose;
+    };
+    const auto stored = Evaluate(*client_, VariablePath(name));
+    const auto converted = Evaluate(*client_, Conversion(invertedFor(oldFrames, stored), oldFrames, newFrames_));
+    return {std::string(name), stored, MergeE6Pos(stored, invertedFor(newFrames_, converted))};
+}
+
+std::string CPointChangePos::SetInvFrame(std::string_view value) const {
+    return client_->GetVar(Inverse(value)).value_or("");
+}
+
+std::string CPointChangePos::MergeE6Pos(std::string_view oldValue, std::string_view newValue) const {
+    const auto oldMembers = MembersOf(*state_.Tools, oldValue);
+    const auto newMembers = MembersOf(*state_.Tools, newValue);
+    if (std::ranges::none_of(oldMembers, IsCoordinate)) throw Failure(Concat("not a Cartesian point: ", oldValue));
+    std::vector<std::string_view> merged;
+    for (const Member& member : oldMembers) {
+        if (IsCoordinate(member)) {
+            const auto converted = std::ranges::find(newMembers, member.name, &Member::name);
+            if (converted == newMembers.end()) throw Failure(Concat("no ", member.name, " in ", newValue));
+            merged.push_back(converted->text);
+        } else if (IsOneOf(Left(member.name, 1), "S", "T", "E")) {
+            merged.push_back(member.text);
+        }
+    }
+    return Concat("{E6POS: ", Join(merged, ","), '}');
+}
+
+bool CPointChangePos::SetChangePos(const std::vector<PointChange>& changes) {
+    written_.clear();
+    for (const PointChange& change : changes) {
+        // Noted first: a write that breaks down may have got through all the same.
+        written_.push_back(change);
+        bool written = false;
+        Attempt([&] { written = client_->SetVar(VariablePath(change.name), change.newValue); });
+        if (written) continue;
+        RestorePoints();
+        ReportFailedPoint(change.name);
+        return false;
+    }
+    return true;
+}
+
+void CPointChangePos::RestorePoints() {
+    for (const PointChange& change : std::exchange(written_, {})) {
+        Attempt([&] { client_->SetVar(VariablePath(change.name), change.oldValue); });
+    }
+}
+
+std::string CPointChangePos::VariablePath(std::string_view name) const {
+    return Concat(modulePath_, '/', name);
+}
+
+std::string CPointChangePos::LogName(std::string_view name) const {
+    return Concat(modulePath_, '\\', name);
+}
+
+void CPointChangePos::ReportFailedPoint(std::string_view name) {
+    FireMessageWithLog(kPointFailed, Concat(LogName(name), " InternalError"));
+}
+
+void CPointChangePos::LogAnswer(std::string_view event, std::string_view softkey) {
+    WriteLog(state_, event, softkey, {.source = kPackageModule, .module = kPackageModule, .category = kPackageModule});
+}
+
+void CPointChangePos::FireMessageWithLog(const ChangePosNotice& notice, std::string_view detail) {
+    WriteLog(state_, notice.key, detail,
+             {.source = notice.module, .module = kPackageModule, .category = kPackageModule});
+    FireMessage(notice);
+}
+
+void CPointChangePos::FireMessage(const ChangePosNotice& notice) {
+    state_.PointDialogs->PostMessage({.Kind = notice.kind,
+                                      .Module = std::string(notice.module),
+                                      .Owner = std::string(kPackageModule),
+                                      .Key = std::string(notice.key)});
+}
+
+}  // namespace deravidedoz

@@ -1,0 +1,131 @@
+#include "program/touch_up.h"
+
+#include <utility>
+
+#include "model/param_list.h"
+#include "program/frame_list.h"
+#include "program/frames.h"
+#include "program/point_dialog.h"
+#include "program/points.h"
+#include "program/spline_parent.h"
+#include "text/numbers.h"
+
+namespace deravidedoz {
+namespace {
+
+constexpr Message kCommandWithoutPoint{"CommandWithoutPoint", 22};
+
+std::string_view AskedField(const TouchUpRequest& request) {
+    return request.pointParam == 2 ? kPoint2 : kPoint1;
+}
+
+/// Without an open form, the host offers both points of a circle.
+bool OffersBothPoints(const ProgramState& state, const CInlineForm& form) {
+    return !state.CurrentIlf && GetIlfPointCount(form) == 2;
+}
+
+/// The catalogue's form keeps the values of its last use, and none of its point names may stand in for the line's.
+std::shared_ptr<CInlineForm> FormOfLine(const CInlineForm& catalogForm, const TouchUpRequest& request) {
+    auto form = catalogForm.Copy();
+    for (const auto key : {kPoint1, kPoint2}) {
+        if (auto* point = form->Find<CTextField>(key)) point->Value("");
+    }
+    form->SetParams(request.params, request.fileName);
+    return form;
+}
+
+bool CheckPointNames(ProgramState& state, const TouchUpRequest& request, const CInlineForm& form) {
+    const auto check = [&](std::string_view key) {
+        const CField& point = form.Get(key);
+        const bool valid = HasValidName(state, point);
+        if (!valid) Notify(state, kInvalidMoxName, point.GetValue());
+        return valid;
+    };
+    return OffersBothPoints(state, form) ? check(kPoint1) && check(kPoint2) : check(AskedField(request));
+}
+
+bool ReadBlockOfSegment(ProgramState& state, const TouchUpRequest& request, const CInlineForm& segment) {
+    if (!FillSplineParentInfo(state, request.fileName, request.line, segment.ParentKey, segment.ParentVar)) {
+        ShowMessageDb(state, kCommandWithoutPoint, "SplineParameterNotAvailable");
+        return false;
+    }
+    if (state.CurrentIlf) state.CurrentIlf->SetParams(state.CurrentIlf->GetFieldParams(false));
+    return true;
+}
+
+/// For the torque monitoring, which starts afresh when a point has been taught.
+void NoteTaughtLine(ProgramState& state, const TouchUpRequest& request, std::string_view frameList) {
+    CMoxModel& model = state.EditModel();
+    model.InnerCode = CMoxModel::GetInnerCode(state.HostFoldModule.get(), request.line);
+    model.FileName = request.fileName;
+    model.TqState = ToBool(CatalogList(state, frameList).Get("TQ_STATE").GetValue());
+}
+
+std::shared_ptr<ICDialog> MakeDialog(ProgramState& state, const TouchUpRequest& request, const CInlineForm& form,
+                                     const TeachablePoint& point, TouchUpOwner& owner) {
+    const auto modulePath = state.Tools->GetModulePath(request.fileName);
+    const auto pointCount = Narrow<std::int16_t>(GetIlfPointCount(form));
+    if (OffersBothPoints(state, form)) {
+        auto dialog = state.Services.CreateCircTouchUpDialog();
+        dialog->SetAnswerTarget(owner);
+        dialog->Init(modulePath, form.ValueOf(kPoint1), form.ValueOf(kPoint2), point.frames, request.pointParam,
+                     pointCount);
+        owner.SetTouchCircDlg(dialog);
+        return dialog;
+    }
+    auto dialog = state.Services.CreateTouchUpDialog();
+    dialog->SetAnswerTarget(owner);
+    dialog->Init(modulePath, point.name, point.frames, request.pointParam, pointCount);
+    owner.SetTouchUpDlg(dialog);
+    return dialog;
+}
+
+std::optional<FrameTriple> OpenTouchUp(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner) {
+    auto form = FindFormOrSetStatus(state, request.command, request.variant);
+    if (!form) return std::nullopt;
+    LogPointNameInconsistent(state);
+    if (!state.CurrentIlf && GetIlfPointCount(*form) > 0) form = FormOfLine(*form, request);
+    if (state.Failed()) return std::nullopt;
+
+    const auto point = CheckPointFrameData(state, request, *form);
+    if (!point || state.Failed()) return std::nullopt;
+    OpenDialog(state, MakeDialog(state, request, *form, *point, owner), ShownWhen::FireIsFalse);
+    return point->frames;
+}
+
+}  // namespace
+
+std::optional<FrameTriple> GetIlfPointName(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner) {
+    std::optional<FrameTriple> frames;
+    if (!state.OpenHostDialog) Guarded(state, [&] { frames = OpenTouchUp(state, request, owner); });
+    return frames;
+}
+
+std::optional<TeachablePoint> CheckPointFrameData(ProgramState& state, const TouchUpRequest& request,
+                                                  const CInlineForm& form) {
+    if (GetIlfPointCount(form) == 0 || !CheckIpoMode(state)) {
+        Notify(state, kCommandWithoutPoint);
+        return std::nullopt;
+    }
+    if (!CheckPointNames(state, request, form)) return std::nullopt;
+
+    state.HostFoldModule = state.EditModel().FillMoxModule();
+    const bool segment = form.ParentKey == kSplineParent;
+    if (segment && !ReadBlockOfSegment(state, request, form)) return std::nullopt;
+    auto frames = GetPointFrameData(state, form);
+    if (!frames) return std::nullopt;
+
+    auto name = form.ValueOf(AskedField(request));
+    const auto variable = PointVariable(name);
+    if (!CheckTouchUpRight(state, {variable}) || CheckRuntimeValueTouchUp(state, {variable})) return std::nullopt;
+    if (state.HostFoldModule) NoteTaughtLine(state, request, segment ? kSegmentFrameList : kFrameList);
+    return TeachablePoint{std::move(name), std::move(*frames)};
+}
+
+void LogPointNameInconsistent(ProgramState& state) {
+    if (state.Client->QueryEditChanged() || !state.CurrentIlf) return;
+    DropEditState(state);
+    WriteLog(state, "QuarnPointName-inconsistent ILF", "", kPointLog);
+}
+
+}  // namespace deravidedoz
