@@ -144,7 +144,6 @@ std::int32_t HandleEwfModulProc(ConditionState& state, std::string_view word) {
 }
 
 void HandleChangedEwfField(ConditionState& state) {
-    if (state.Failed()) return;  // the new value has not arrived
     const Focus focus(*state.CurrentIlf);
     if (focus.IsOn(condition_skb::kUserKind)) {
         focus.OwningOperand().text.Value("");

@@ -12,6 +12,7 @@
 #include "model/param_entries.h"
 #include "model/services.h"
 #include "text/failure.h"
+#include "text/numbers.h"
 #include "waitcond/condition_layout.h"
 #include "waitcond/long_texts.h"
 #include "waitcond/operand_modes.h"
@@ -95,19 +96,23 @@ void SelectSystemKind(const ConditionState& state, const Operand& operand, std::
     SetEwfOperandMax(state, operand);
 }
 
-/// Answers false when the form was refused.
-bool RestoreKind(ConditionState& state, const Operand& operand, std::string_view params) {
-    const std::string_view stored = GetFoldParamValue(params, operand.PositionOf(Operand::kKind)).value_or("");
+std::string_view StoredValue(std::string_view params, const Operand& operand, Operand::Offset field) {
+    return GetFoldParamValue(params, operand.PositionOf(field)).value_or("");
+}
+
+void RestoreKind(ConditionState& state, const Operand& operand, std::string_view params) {
+    const std::string_view stored = StoredValue(params, operand, Operand::kKind);
     const std::optional<std::string> kind = MatchEwfListItem(state, operand.kind, stored);
     if (!kind) {
         RefuseListEntry(state, stored);
     } else if (IsNotInEwfUserList(state, *kind)) {
         SelectSystemKind(state, operand, *kind);
+        // The field would take any other text for 1, and the robot would wait for the wrong signal.
+        if (!ParseInteger(StoredValue(params, operand, Operand::kNumber))) SetLastError(state, Status::Failed);
     } else {
         SetUserMode(state, operand);
         operand.kind.SetValue(*kind);
     }
-    return kind.has_value();
 }
 
 }  // namespace
@@ -129,7 +134,8 @@ void FillCondition(ConditionState& state, std::string_view params) {
     // The kinds go first: each sets the maximum to which its number is clamped.
     const Checked<CInlineForm> form = state.CurrentIlf;
     for (const Operand& operand : Operands(*form)) {
-        if (!RestoreKind(state, operand, params)) return;
+        RestoreKind(state, operand, params);
+        if (state.Failed()) return;
     }
     form->SetParams(params);
     if (!state.Failed()) RefreshEwfLongTexts(state);

@@ -1,0 +1,138 @@
+#include "waitcond/condition_reader.h"
+
+#include <random>
+
+#include "condition_fixture.h"
+
+namespace deravidedoz {
+namespace {
+
+using ConditionReader = ConditionFixture;
+
+/// The fold of one term with that many inputs.
+std::string OneTerm(int operands) {
+    std::string params = "%P 2:";
+    int entry = 3;
+    for (int operand = 0; operand < operands; ++operand) {
+        if (operand > 0) Append(params, ", ", ++entry, ":OR");
+        for (const char* value : {"", "$IN", "1", ""}) Append(params, ", ", ++entry, ':', value);
+    }
+    return Concat(params, ", ", entry + 2, ':');
+}
+
+TEST_F(ConditionReader, RefusesADamagedFold) {
+    for (const std::string& params : Texts{
+             "%P ",
+             "%P 2:, 9:",
+             "%P 2:, 4:, 5:$IN, 6:1, 7:",                  // cut short
+             "%P 2:, 4:, 5:$IN, 7:, 9:",                   // an entry is lost
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:AND, 10:",      // an operator without operand
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:OR, 10:, 12:",  // a term without operand
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:, 9:",          // an entry twice
+             "%P 2:, 4:, 6:1, 5:$IN, 7:, 9:",              // out of order
+             "%P 3:, 5:, 6:$IN, 7:1, 8:, 10:",             // shifted
+             "%P 2:, 4:, 5:$IN, 6:1, 7:open, closed, 9:",  // an entry without number
+             "%P 2:, 4:, 5:$IN, 6:1, 7:open, door:1, 9:",  // and one whose number is none
+             "%P 2:, 4:, 5:$IN, 6:one, 7:, 9:",            // no signal number
+             OneTerm(kMaxOperands + 1),
+         }) {
+        EXPECT_EQ(Open(params), Status::Failed) << params;
+    }
+    EXPECT_EQ(Open(OneTerm(kMaxOperands)), Status::Ok);
+    EXPECT_EQ(StoredParams(), OneTerm(kMaxOperands));
+    EXPECT_EQ(TakeMessages(), Texts{});
+}
+
+TEST_F(ConditionReader, RefusesAVariableThatIsNoLongerListed) {
+    EXPECT_EQ(Open("%P 2:, 4:, 5:Gone, 6:1, 7:==1, 9:"), Status::Refused);
+    EXPECT_EQ(TakeMessages(), Texts{"message ListboxEntryNotAvailable (DERAVIDEDOZ, 31): Gone"});
+}
+
+TEST_F(ConditionReader, CorrectsTheLetterCaseOfTheKindAlone) {
+    PutUserList({"Ready", "Part", "PART"});
+    const struct {
+        std::string_view stored, written;
+    } cases[] = {
+        {"5:$in, 6:3, 7:", "5:$IN, 6:3, 7:"},
+        {"5:ready, 6:1, 7:==ready", "5:Ready, 6:1, 7:==ready"},
+        {"5:part, 6:1, 7:", "5:Part, 6:1, 7:"},
+        {"5:PART, 6:1, 7:", "5:PART, 6:1, 7:"},
+    };
+    for (const auto& [stored, written] : cases) {
+        ASSERT_EQ(Open(Concat("%P 2:, 4:, ", stored, ", 9:")), Status::Ok) << stored;
+        EXPECT_EQ(StoredParams(), Concat("%P 2:, 4:, ", written, ", 9:"));
+    }
+}
+
+TEST_F(ConditionReader, ANumberIsLimitedByItsOwnKind) {
+    state.Io.NumOut = 16;
+    PutUserList({"Ready"});
+    for (const char* params : {"%P 2:, 4:, 5:$FLAG, 6:900, 7:, 9:", "%P 2:, 4:, 5:Ready, 6:900, 7:, 9:"}) {
+        Open(params);
+        EXPECT_EQ(StoredParams(), params);
+    }
+    Press(5, "SYS_LIST");
+    EXPECT_EQ(StoredParams(), "%P 2:, 4:, 5:$IN, 6:16, 7:, 9:");
+}
+
+TEST_F(ConditionReader, EveryOpeningStartsFreshAndSeesTheUserListAsItIs) {
+    Open();
+    Press(4, "OR_OP");
+    Form().LineNo = 7;
+    PutUserList({"Ready"});
+    Open();
+    EXPECT_EQ(Operands(Form()).size(), 1U);
+    EXPECT_EQ(state.IlfCatalog.At(kConditionKeyword).get(), &Form());
+    EXPECT_EQ(Form().FileName(), "/R1/MAIN.SRC");
+    EXPECT_EQ(Form().LineNo, 7);
+    EXPECT_EQ(FirstOperand().kind.PositionOf("Ready"), 6);
+
+    const auto operandTemplate = state.IlfCatalog.At(kOperandTemplate);
+    Open();
+    EXPECT_EQ(state.IlfCatalog.At(kOperandTemplate), operandTemplate) << "the file has not changed";
+
+    PutUserList({"Count", "Ready"});
+    Open();
+    EXPECT_EQ(FirstOperand().kind.PositionOf("Ready"), 7);
+
+    host.RemoveFile(kUserListFile);
+    Open();
+    EXPECT_EQ(FirstOperand().kind.PositionOf("Ready"), std::nullopt);
+}
+
+TEST_F(ConditionReader, TheUserListEndsAtAGapOrAtItsLimit) {
+    PutUserList({"A", "A_name_of_more_than_24_characters"}, "Item4=D\n[USERMONITOR]\nMONITOR=false\n");
+    Open();
+    EXPECT_EQ(state.EwfUserList, (Texts{"A", "A_name_of_more_than_24_c"}));
+    EXPECT_FALSE(state.EwfUserMonitor);
+
+    PutUserList(Texts(70, "A"), "[USERMONITOR]\nMONITOR=No\n");
+    Open();
+    EXPECT_EQ(state.EwfUserList.size(), 64U);
+    EXPECT_TRUE(state.EwfUserMonitor);
+}
+
+TEST_F(ConditionReader, WhateverTheSoftKeysBuildReopensToTheSameText) {
+    const Texts words{"AND_OP", "OR_OP",    "EXOR_OP",   "AND_TERM",   "OR_TERM",  "EXOR_TERM",
+                      "DEL_OP", "DEL_TERM", "TOGGLE_OP", "TOGGLE_NOT", "SYS_LIST", "OWNER_LIST"};
+    PutUserList({"Ready"});
+    host.ConfigEntry("IO", "IN_1", " 5:IN  1 ");
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        Open();
+        for (int step = 0; step < 15 * round; ++step) {
+            const int field = static_cast<int>(random() % (Form().count() + 2));
+            const std::string before = Form().GetParams();
+            if (!Press(field, words[random() % words.size()])) {
+                ASSERT_EQ(Form().GetParams(), before);
+            }
+        }
+        RefreshEwfLongTexts(state);
+        const std::string code = Code();
+        ASSERT_EQ(Open(StoredParams()), Status::Ok) << code;
+        ASSERT_EQ(Code(), code);
+    }
+}
+
+}  // namespace
+}  // namespace deravidedoz
