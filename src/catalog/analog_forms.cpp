@@ -15,7 +15,8 @@ std::optional<std::string> ChannelLongText(CatalogState& state, int channel) {
     const auto key = Concat("ANOUT_", channel);
     auto text = state.Services.Config().GetConfigString("IO", key);
     if (!text || !state.Tools->ConvertLongText(*text) || *text == key || IsBlank(*text)) return std::nullopt;
-    return text;
+    // The name is displayed in the fold line, and what followed a line break would run as code.
+    return HasLineBreak(*text) ? std::nullopt : text;
 }
 
 void AddChannel(CatalogState& state, CInlineForm& form) {

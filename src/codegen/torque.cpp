@@ -116,8 +116,9 @@ void WriteTorqueDefaults(CodegenState& /*state*/, Fold& fold) {
 void WriteCollisionDetection(CodegenState& state, Fold& fold) {
     const auto id = ChooseDataSet(state, fold.fileName);
     if (state.Failed()) return;
-    // What a data set has learnt is kept for as long as the detection stays on.
-    const bool keepValues = !fold.form.TorqueMonID.empty() && fold["CD_ONOFF"] != "OFF";
+    // What a data set has learnt is kept until the detection is switched off. A paste switches nothing off, and the
+    // data set that it finds under its name is another line's.
+    const bool keepValues = !fold.form.TorqueMonID.empty() && (fold["CD_ONOFF"] != "OFF" || state.IsPasting());
     const auto source =
         keepValues ? Concat(state.Tools->GetModulePath(fold.fileName), '/', id.name) : std::string(kDefaultDataSet);
     if (!WriteTqmDataDecl(state, source, id)) {
