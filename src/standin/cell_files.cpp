@@ -58,6 +58,8 @@ public:
         draft << content;
         draft.close();
         if (!draft) throw CellError(file, "cannot be written");
+        const auto old = fs::status(file, ignored);
+        if (fs::exists(old)) fs::permissions(DraftOf(file), old.permissions(), ignored);
     }
 
     void Commit() {
@@ -95,8 +97,11 @@ std::optional<std::string> CellFiles::OnDisk(std::string_view path) const {
     const auto cellPath = folder_.empty() ? std::nullopt : CellPath(path);
     if (!cellPath) return std::nullopt;
     fs::path file = folder_;
-    for (const auto name : Split(std::string_view(*cellPath).substr(1), "/")) file = Entry(file, name);
     std::error_code error;
+    for (const auto name : Split(std::string_view(*cellPath).substr(1), "/")) {
+        if (fs::is_regular_file(file, error)) return std::nullopt;
+        file = Entry(file, name);
+    }
     if (!LiesIn(folder_, file) || fs::is_directory(file, error)) return std::nullopt;
     return file.native();
 }
@@ -141,6 +146,10 @@ bool CellFiles::Put(std::string_view path, std::shared_ptr<const std::string> co
     return true;
 }
 
+void CellFiles::Keep(std::string_view path, std::shared_ptr<const std::string> content) {
+    if (!Put(path, std::move(content))) throw CellError(path, kNoFileOfCell);
+}
+
 void CellFiles::Save() {
     if (folder_.empty()) return;
     CreateFolder(folder_);
@@ -149,7 +158,7 @@ void CellFiles::Save() {
     for (const auto& [path, file] : files_) {
         if (!file.content) continue;
         const auto place = OnDisk(path);
-        if (!place) throw CellError(path, "is no file of the cell");
+        if (!place) throw CellError(path, kNoFileOfCell);
         drafts.Add(*place, *file.content);
     }
     drafts.Commit();

@@ -10,6 +10,8 @@
 
 namespace deravidedoz::standin {
 
+inline constexpr std::string_view kNoFileOfCell = "is no file of the cell";
+
 /// The files of the cell: those put there in memory and, once it has a folder, those on the disk behind them.
 /// Paths are taken from the cell's root, in any letter case. One that leaves the cell names no file.
 class CellFiles {
@@ -27,6 +29,8 @@ public:
 
     /// A null content hides the file. False when the path is not admitted.
     bool Put(std::string_view path, std::shared_ptr<const std::string> content);
+    /// The same for what must not get lost: throws `CellError` instead.
+    void Keep(std::string_view path, std::shared_ptr<const std::string> content);
     /// Writes what has been put, if there is a folder. Throws `CellError`.
     void Save();
 

@@ -43,6 +43,11 @@ std::optional<std::string> CellPath(std::string_view path) {
     return '/' + Join(names, "/");
 }
 
+bool LiesBelow(std::string_view folder, std::string_view path) {
+    return path.size() > folder.size() && path[folder.size()] == '/' &&
+           EqualsIgnoreCase(path.substr(0, folder.size()), folder);
+}
+
 std::string_view ModulePath(std::string_view path) {
     while (HasProgramExtension(path)) path.remove_suffix(kExtensionLength);
     return path;

@@ -1,5 +1,6 @@
 #include "standin/programs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "standin/lines.h"
@@ -21,7 +22,7 @@ std::string Comments(std::string_view dataText) {
 
 bool Programs::Open(std::string_view fileName) {
     const auto path = CellPath(fileName);
-    if (!path || !files_.Admits(*path)) return false;
+    if (!path || !Admits(*path)) return false;
     Data* data = FindOrAddData(fileName);
     if (data == nullptr) return false;
     if (!documents_.contains(*path)) {
@@ -47,7 +48,14 @@ Programs::Data* Programs::FindData(std::string_view program) {
 Programs::Data* Programs::FindOrAddData(std::string_view program) {
     if (Data* data = FindData(program)) return data;
     const auto path = CellPath(DataPath(program));
-    return path && files_.Admits(*path) ? &AddData(*path, "") : nullptr;
+    return path && Admits(*path) ? &AddData(*path, "") : nullptr;
+}
+
+/// A name cannot be both a file and a folder, and the disk would only say so when everything is to be saved.
+bool Programs::Admits(const std::string& path) const {
+    return files_.Admits(path) && std::ranges::none_of(documents_, [&](const auto& known) {
+               return LiesBelow(known.first, path) || LiesBelow(path, known.first);
+           });
 }
 
 Programs::Data& Programs::AddData(const std::string& path, std::string_view text) {
@@ -63,9 +71,9 @@ void Programs::Flush() {
         const bool textChanged = !document.stored || *document.stored != *document.text;
         document.stored = document.text;
         if (data == nullptr) {
-            if (textChanged) files_.Put(path, document.text);
+            if (textChanged) files_.Keep(path, document.text);
         } else if (std::exchange(data->list.Changed, false) || textChanged) {
-            files_.Put(path, std::make_shared<const std::string>(*document.text + data->list.Text()));
+            files_.Keep(path, std::make_shared<const std::string>(*document.text + data->list.Text()));
         }
     }
 }

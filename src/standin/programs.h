@@ -43,6 +43,7 @@ public:
     void Flush();
 
 private:
+    bool Admits(const std::string& path) const;
     Data& AddData(const std::string& path, std::string_view text);
 
     CellFiles& files_;

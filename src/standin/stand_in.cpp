@@ -17,19 +17,21 @@ constexpr std::string_view kConfigFile = "/config.txt";
 
 template <typename Store>
 Store ReadStore(const CellFiles& files, std::string_view path) {
-    if (!files.Admits(path)) throw CellError(files.ShownName(path), "is no file of the cell");
+    if (!files.Admits(path)) throw CellError(files.ShownName(path), kNoFileOfCell);
     const auto text = files.Read(path);
     return text ? Store(*text, files.ShownName(path)) : Store();
 }
 
 template <typename Store>
 void FlushStore(CellFiles& files, std::string_view path, Store& store) {
-    if (std::exchange(store.Changed, false)) files.Put(path, std::make_shared<const std::string>(store.Text()));
+    if (std::exchange(store.Changed, false)) files.Keep(path, std::make_shared<const std::string>(store.Text()));
 }
 
 bool IsStoreFile(std::string_view path) {
     const auto cellPath = CellPath(path);
-    return cellPath && IsOneOf(ToLower(*cellPath), kVariablesFile, kSettingsFile, kConfigFile);
+    if (!cellPath) return false;
+    // Nor can one of them be a folder.
+    return IsOneOf(ToLower(cellPath->substr(0, cellPath->find('/', 1))), kVariablesFile, kSettingsFile, kConfigFile);
 }
 
 template <typename Part>

@@ -129,6 +129,31 @@ TEST_F(CellTest, NoNameLeadsOutside) {
     EXPECT_EQ(Files(), std::set<std::string>{"A.SRC"});
 }
 
+TEST_F(CellTest, NoNameIsBothAFileAndAFolder) {
+    Write("OLD.SRC", "");
+    StandIn host;
+    host.Load(cell.native());
+    ASSERT_TRUE(host.Open("/R1/A.SRC"));
+    for (const auto* name : {"/r1", "/R1/A.SRC/B.SRC", "/R1/A.DAT/B.SRC", "/OLD.SRC/B.SRC", "/config.txt/B.SRC"}) {
+        EXPECT_FALSE(host.Open(name)) << name;
+    }
+    host.Save();
+    EXPECT_EQ(Files(), (std::set<std::string>{"OLD.SRC", "R1/A.SRC"}));
+}
+
+TEST_F(CellTest, ASavedFileKeepsItsPermissions) {
+    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    Write("A.SRC", "old\n");
+    fs::permissions(cell / "A.SRC", kPrivate);
+    StandIn host;
+    host.Load(cell.native());
+    host.Open("/A.SRC");
+    host.Text("new");
+    host.Save();
+    EXPECT_EQ(Read("A.SRC"), "new\n");
+    EXPECT_EQ(fs::status(cell / "A.SRC").permissions(), kPrivate);
+}
+
 TEST_F(CellTest, AFailedSaveReplacesNothing) {
     Write("A.SRC", "old\n");
     StandIn host;
