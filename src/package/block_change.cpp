@@ -11,6 +11,7 @@
 #include "package/param_lists.h"
 #include "package/program_text.h"
 #include "program/coop.h"
+#include "program/points.h"
 #include "text/numbers.h"
 
 namespace deravidedoz {
@@ -76,9 +77,15 @@ std::string RenumberedItem(CParamList& list, std::string_view item, std::string_
     return {};
 }
 
+/// The frames of a circle are on its second point, and the operator may have changed the type after the frames.
+int NumberOfListField(const CInlineForm& form, std::string_view key) {
+    const auto* framePoint = IsOneOf(key, "POINT1", "POINT2") ? FindFramePoint(form) : nullptr;
+    return form.DefFieldByKey(framePoint != nullptr ? framePoint->KEY : key);
+}
+
 void ReplayParamEntry(PackageState& state, const Instruction& line, const BlockChangeEntry& entry) {
     const auto parts = TakeApart(entry);
-    const int field = parts ? state.CurrentIlf->DefFieldByKey(parts->reference) : 0;
+    const int field = parts ? NumberOfListField(*state.CurrentIlf, parts->reference) : 0;
     if (!parts || field == 0) return;
     FocusField(state, field);
     if (!OpenFocusedList(state)) return;
@@ -86,7 +93,7 @@ void ReplayParamEntry(PackageState& state, const Instruction& line, const BlockC
 
     if (parts->reference != "SYNC_LIST_PARAMS") return;
     const auto automaticName = GetNextSyncListName(state, *state.CurrentIlf);
-    if (!automaticName.empty()) state.CurrentIlf->Get("SYNC_LIST_PARAMS").SetValue(automaticName);
+    if (!automaticName.empty()) RenameSyncList(*state.CurrentIlf, automaticName);
     Refresh(state, line);
 }
 

@@ -47,7 +47,7 @@ std::int32_t RenameSyncDataSet(PackageState& state) {
     const auto name = GetNextSyncListName(state, *state.CurrentIlf);
     if (!name.empty() && Length(name) < NameMaxLen) {
         state.ModulProcActive = true;
-        state.CurrentIlf->Get("SYNC_LIST_PARAMS").SetValue(name);
+        RenameSyncList(*state.CurrentIlf, name);
         return callback::kFormChanged;
     }
     if (state.SyncAutoName && !state.Failed()) {
@@ -60,7 +60,7 @@ std::int32_t RenameSyncDataSet(PackageState& state) {
 std::int32_t CheckChangedParamList(PackageState& state) {
     std::int32_t flags = callback::kNone;
     Guarded(state, [&] {
-        if (state.CurrentIlf->GroupName == kMotionGroup) CheckIpoMode(state);
+        if (state.CurrentIlf->GroupName == kMotionGroup) CheckIpoMode(state, *state.CurrentIlf);
         if (Require(state.OpenParamList->Group(1)).KEY == "SYNC_LIST_PARAMS") flags = RenameSyncDataSet(state);
     });
     return flags;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/helpers.h"
+#include "model/inline_form.h"
 #include "model/param_list.h"
 #include "program/points.h"
 #include "program/program_state.h"
@@ -90,6 +91,16 @@ std::string GetNextSyncListName(ProgramState& state, const CInlineForm& form) {
     std::string name;
     if (state.SyncAutoName && field != nullptr) Guarded(state, [&] { name = ComposeSyncListName(state, *field); });
     return name;
+}
+
+void RenameSyncList(const CInlineForm& form, std::string_view name) {
+    auto& field = form.Get<CParamListField>(kSyncListField);
+    CGroup& switches = Require(field.List().Group(1));
+    const CGroup chosen = switches.Copy();
+    field.SetValue(name);
+    for (int number = 0; const CParam& partner : chosen.Params()) {
+        switches.UpdateParam(Concat(++number, ':', partner.GetValue()));
+    }
 }
 
 }  // namespace deravidedoz

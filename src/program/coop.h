@@ -40,5 +40,8 @@ std::string ReadAutoSeparation(const ModelState& state);
 /// A name after the controllers that take part, such as "R1_R2_R4". Empty without automatic naming, for a form
 /// without a synchronisation list, and with `Status::Failed`.
 std::string GetNextSyncListName(ProgramState& state, const CInlineForm& form);
+/// Gives the form's data set such a name. The partners stay as the operator has chosen them, even if a data set of
+/// that name holds others, as it does when one of its controllers has been away.
+void RenameSyncList(const CInlineForm& form, std::string_view name);
 
 }  // namespace deravidedoz
