@@ -70,6 +70,10 @@ bool CheckIpoMode(ProgramState& state, bool showMessages) {
     return !obstacle;
 }
 
+bool CheckIpoMode(ProgramState& state, const CInlineForm& form) {
+    return form.ParentKey == kSplineParent || CheckIpoMode(state);
+}
+
 void FillFrameNameList(ProgramState& state, CListField& list, bool refresh) {
     const std::string& kind = list.KEY;
     int max = 0;
