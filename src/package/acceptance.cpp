@@ -31,7 +31,7 @@ bool CheckFixedToolBase(PackageState& state) {
     return true;
 }
 
-/// Unlike an opening this refuses nothing: a line can be deleted whatever has become of its values.
+/// Unlike an opening this does not ask whether the line's values are still offered.
 void ReadDeletedLine(PackageState& state, CInlineForm& form, const Instruction& line) {
     if (form.Keyword == kConditionKeyword || IsBlank(line.params)) return;
     form.FileName(line.fileName);
@@ -49,6 +49,7 @@ void DeleteLine(PackageState& state, const Instruction& line) {
     if (!state.CurrentIlf) return;
     auto& form = *state.CurrentIlf;
     ReadDeletedLine(state, form, line);
+    if (state.Failed()) return;
     for (const auto* key : {"POINT1", "POINT2"}) {
         if (form.Has(key)) SetCoopUpdate(state, PointUpdate::Deleted, form.ValueOf(key));
     }
@@ -71,7 +72,7 @@ std::int32_t AcceptIlf(PackageState& state, const Instruction& line, std::int16_
         state.ModulProcActive = true;
         return callback::kFormChanged;
     }
-    if (form.GroupName == kMotionGroup && !CheckIpoMode(state)) {
+    if (form.GroupName == kMotionGroup && !CheckIpoMode(state, form)) {
         SetLastError(state, Status::UnknownVariant);
         return callback::kFailed;
     }

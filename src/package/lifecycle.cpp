@@ -48,6 +48,7 @@ void ForgetOperatorsEdits(PackageState& state) {
 
 void EndEdit(PackageState& state) {
     Attempt([&] { ResetIoIlf(state); });
+    if (state.Client) state.BeforeFrameChange.Restore(*state.Client);
     DropEditState(state);
     ForgetOperatorsEdits(state);
     state.EditExistingLine = false;

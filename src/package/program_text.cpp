@@ -3,6 +3,7 @@
 #include "codegen/torque.h"
 #include "package/call_frame.h"
 #include "package/lifecycle.h"
+#include "program/frames.h"
 
 namespace deravidedoz {
 namespace {
@@ -28,12 +29,25 @@ void WriteAuxiliaryPointName(PackageState& state, const CInlineForm& form, std::
     state.Client->GetVar(Concat("StrCopy(", member, ",\"", circle ? form.Get("POINT1").DataName() : " ", "\")"));
 }
 
+void WriteMember(PackageState& state, std::string_view member, std::string_view value) {
+    if (state.Client->SetVar(member, value)) return;
+    Notify(state, kSetVarFailed, member);
+    SetLastError(state, Status::Failed);
+}
+
+/// A mode that follows from the types of tool and base is hidden, so the list leaves it out. But the segments are
+/// taught and recomputed in the mode that their block has stored.
+void WriteAutomaticIpoMode(PackageState& state, const CInlineForm& form) {
+    const bool framesChosen = state.EditExistingLine ? state.ParamListChangedInBlock : !state.IsPasting();
+    if (form.Keyword != kSplineParent || !framesChosen) return;
+    const auto& mode = CatalogList(state, kFrameList).Get("IPO_FRAME");
+    if (!mode.Enable()) WriteMember(state, form.Get("SPL_NAME").DataName() + ".IPO_FRAME", mode.GetValue());
+}
+
 void WriteApproximationMode(PackageState& state, const CInlineForm& form) {
     if (!form.Has("PTP_PARAMS") || form.ValueOf("CONT").empty()) return;
     const auto member = form.Get("PTP_PARAMS").DataName() + ".APO_MODE";
-    if (state.Client->SetVar(member, "#" + ReplaceAll(form.ValueOf("CONT"), "_", ""))) return;
-    Notify(state, kSetVarFailed, member);
-    SetLastError(state, Status::Failed);
+    WriteMember(state, member, "#" + ReplaceAll(form.ValueOf("CONT"), "_", ""));
 }
 
 void CompleteMotion(PackageState& state, std::string& text, std::string_view fileName) {
@@ -44,6 +58,7 @@ void CompleteMotion(PackageState& state, std::string& text, std::string_view fil
     form.TorqueMonID.clear();
     WriteAuxiliaryPointName(state, form, fileName);
     WriteApproximationMode(state, form);
+    WriteAutomaticIpoMode(state, form);
 }
 
 }  // namespace
@@ -64,7 +79,12 @@ GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, s
             if (finished) ForgetOperatorsEdits(state);
         }
     });
-    return written ? code : GeneratedCode{.flags = callback::kFailed};
+    if (written) {
+        state.BeforeFrameChange.Forget();
+        return code;
+    }
+    if (state.Client) state.BeforeFrameChange.Restore(*state.Client);
+    return {.flags = callback::kFailed};
 }
 
 }  // namespace deravidedoz

@@ -55,6 +55,7 @@ void ReadOldFrames(PackageState& state, CMoxModel& model) {
         const auto value = state.Client->GetVar(Concat(path, '.', member));
         return value && !value->empty() ? value : std::nullopt;
     };
+    if (const auto frames = state.Client->GetVar(path)) state.BeforeFrameChange.Save(path, *frames);
     if (const auto tool = read("TOOL_NO")) model.ParentToolNo = ToInt16(*tool);
     if (const auto base = read("BASE_NO")) model.ParentBaseNo = ToInt16(*base);
     if (const auto mode = read("IPO_FRAME")) model.ParentIpoMode = *mode;
@@ -74,11 +75,13 @@ bool RaiseCollisionWarnings(PackageState& state) {
 
 bool CheckKeepRobotCoordinates(PackageState& state) {
     if (!state.ParamListChangedInBlock || !state.HostFoldModule) return false;
+    // An earlier answer may have had the points recomputed for an acceptance that the host never finished.
+    state.BeforeFrameChange.Restore(*state.Client);
     auto& model = state.EditModel();
     model.ClearInnerPoints();
     model.MatchSplinePoints(model.InnerCode);
-    ReadOldFrames(state, model);
     if (model.InnerPoints().empty()) return false;
+    ReadOldFrames(state, model);
 
     auto& list = state.CurrentIlf->Get<CParamListField>("SPL_NAME").List();
     const FrameTriple frames{.tool = model.GetToolFrame(ToInt16(list.Get("TOOL").GetValue())),

@@ -109,7 +109,7 @@ void CPointChangePos::ChangePointsAndConfirm() {
         if (FireChangePosMessage()) Confirm();
     } catch (const Failure&) {
         // Without the confirmation the block keeps its old frames.
-        RestorePoints();
+        state_.BeforeFrameChange.Restore(*client_);
         throw;
     }
 }
@@ -189,24 +189,17 @@ std::string CPointChangePos::MergeE6Pos(std::string_view oldValue, std::string_v
 }
 
 bool CPointChangePos::SetChangePos(const std::vector<PointChange>& changes) {
-    written_.clear();
     for (const PointChange& change : changes) {
         // Noted first: a write that breaks down may have got through all the same.
-        written_.push_back(change);
+        state_.BeforeFrameChange.Save(VariablePath(change.name), change.oldValue);
         bool written = false;
         Attempt([&] { written = client_->SetVar(VariablePath(change.name), change.newValue); });
         if (written) continue;
-        RestorePoints();
+        state_.BeforeFrameChange.Restore(*client_);
         ReportFailedPoint(change.name);
         return false;
     }
     return true;
-}
-
-void CPointChangePos::RestorePoints() {
-    for (const PointChange& change : std::exchange(written_, {})) {
-        Attempt([&] { client_->SetVar(VariablePath(change.name), change.oldValue); });
-    }
 }
 
 std::string CPointChangePos::VariablePath(std::string_view name) const {

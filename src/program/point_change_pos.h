@@ -49,7 +49,6 @@ private:
     /// Fails when the point cannot be read or converted.
     PointChange Convert(std::string_view name, const FrameTriple& oldFrames) const;
     bool SetChangePos(const std::vector<PointChange>& changes);
-    void RestorePoints();
 
     std::string VariablePath(std::string_view name) const;
     std::string LogName(std::string_view name) const;
@@ -62,7 +61,6 @@ private:
     std::string modulePath_;
     Checked<CMoxModel> model_;
     FrameTriple newFrames_;
-    std::vector<PointChange> written_;
 };
 
 }  // namespace deravidedoz

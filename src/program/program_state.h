@@ -11,6 +11,7 @@
 #include "program/block_changer.h"
 #include "program/coop.h"
 #include "program/mox_model.h"
+#include "program/saved_variables.h"
 
 namespace deravidedoz {
 
@@ -41,6 +42,8 @@ struct ProgramState : ModelState {
     std::shared_ptr<CPointGlobal> PointDialogHolder;
     /// The operator has yet to be warned of a collision risk, so no answer about a point may end the acceptance.
     bool WarningDue = false;
+    /// The frames and points of a spline block, from the question about new frames until the block's text is written.
+    SavedVariables BeforeFrameChange;
 
     /// Never null. The end of an edit replaces them, so that a record in the host's hands keeps its entries.
     std::shared_ptr<CBlockChanger> BlockChangeRecord = std::make_shared<CBlockChanger>();

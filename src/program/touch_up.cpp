@@ -103,7 +103,7 @@ std::optional<FrameTriple> GetIlfPointName(ProgramState& state, const TouchUpReq
 
 std::optional<TeachablePoint> CheckPointFrameData(ProgramState& state, const TouchUpRequest& request,
                                                   const CInlineForm& form) {
-    if (GetIlfPointCount(form) == 0 || !CheckIpoMode(state)) {
+    if (GetIlfPointCount(form) == 0 || !CheckIpoMode(state, form)) {
         Notify(state, kCommandWithoutPoint);
         return std::nullopt;
     }

@@ -1,0 +1,16 @@
+#include "program/saved_variables.h"
+
+#include "model/services.h"
+
+namespace deravidedoz {
+
+void SavedVariables::Restore(HostClient& client) {
+    for (; !saved_.empty(); saved_.pop_back()) {
+        const Variable& variable = saved_.back();
+        bool unchanged = false;
+        Attempt([&] { unchanged = client.GetVar(variable.path) == variable.value; });
+        if (!unchanged) Attempt([&] { client.SetVar(variable.path, variable.value); });
+    }
+}
+
+}  // namespace deravidedoz
