@@ -67,12 +67,6 @@ bool VisitHostEntries(ModelState& state, const CInlineForm& form, std::string_vi
     });
 }
 
-void RebindParamLists(const CInlineForm& form) {
-    for (const auto& field : form.Fields()) {
-        if (field->Is<CParamListField>()) field->SetValue(field->GetValue());
-    }
-}
-
 // Comments may hold commas, so they are found between the entries of their form's fixed labels.
 
 constexpr int kCommentText = 2;
@@ -133,7 +127,7 @@ std::string CInlineForm::GetFieldParams(bool includeStatics) const {
 
 void CInlineForm::SetParams(std::string_view text, std::optional<std::string_view> fileName) {
     ReadInto(*state_, *this, fileName, [&] {
-        if (IsBlank(text)) RebindParamLists(*this);
+        if (IsBlank(text)) RebindParamLists();
         std::unordered_set<int> seen;
         VisitEntries(*state_, AdmitEntries(*state_, text), Strays::Ignore, [&](const ParamEntry& entry) {
             const int position = entry.Number();

@@ -73,6 +73,12 @@ std::vector<std::string> CInlineForm::EnabledParamlists() const {
     return names;
 }
 
+void CInlineForm::RebindParamLists() const {
+    for (const auto& field : fields_) {
+        if (field->Is<CParamListField>()) field->SetValue(field->GetValue());
+    }
+}
+
 void CInlineForm::AddField(std::shared_ptr<CField> field) {
     const std::string_view key = Require(field.get()).KEY;
     fields_.Add(std::move(field), key);

@@ -139,6 +139,8 @@ public:
     /// The list names of all parameter-list fields, and of those that are enabled.
     std::vector<std::string> Paramlists() const;
     std::vector<std::string> EnabledParamlists() const;
+    /// Points the lists, which all forms share, at this form's data sets again.
+    void RebindParamLists() const;
 
     void AddField(std::shared_ptr<CField> field);
     void RemoveLastField();
@@ -165,7 +167,7 @@ public:
     /// "%P " and the entries of the enabled fields, or nothing.
     std::string GetFieldParams(bool includeStatics = true) const;
 
-    /// By position. An empty text points the parameter lists at this form's data sets again.
+    /// By position. An empty text rebinds the parameter lists.
     void SetParams(std::string_view text, std::optional<std::string_view> fileName = {});
     /// By number.
     void SetActualParams(std::string_view text, std::optional<std::string_view> fileName = {});

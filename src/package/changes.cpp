@@ -6,6 +6,7 @@
 #include "catalog/condition_forms.h"
 #include "catalog/coop_forms.h"
 #include "catalog/motion_sync.h"
+#include "catalog/param_access.h"
 #include "catalog/velocity.h"
 #include "package/criteria.h"
 #include "package/recording.h"
@@ -77,6 +78,7 @@ void ChangeField(PackageState& state, std::string_view key, std::string_view par
     } else {
         form.SetActualParams(params);
         if (key == "CONT") SetApproxParamAccess(state, !form.ValueOf("CONT").empty());
+        if (key == "CP_PARAMS") DropForeignOrientation(state, form);
         if (key == "USR_VEL_UNIT") FollowVelUnit(state, form);
         if (key == "ROBOT") SetGeolinkBaseAccess(state);
     }
@@ -105,6 +107,12 @@ void HandleChangedIlf(PackageState& state, std::string_view params) {
             if (!state.Failed()) ChangeField(state, key, params);
         }
     });
+}
+
+void UndoFailedSwitch(PackageState& state, const Checked<CInlineForm>& before) {
+    if (!state.Failed() || !before || !state.CurrentIlf || state.CurrentIlf->Variante == before->Variante) return;
+    state.CurrentIlf = before;
+    before->RebindParamLists();
 }
 
 std::int32_t FollowChange(PackageState& state, const Instruction& line) {

@@ -96,6 +96,7 @@ void CMV::IXVP_ChangedInlineForm(std::int32_t& nCallbackFlags, std::string_view 
     nCallbackFlags = RunFlaggedCall(state_, OnFailure::KeepQuiet, [&] {
         return FollowChange(state_, Line(szParam, szFileName, nLineNo, szCmd, strVariant));
     });
+    UndoFailedSwitch(state_, before);
     if (state_.CurrentIlf && state_.CurrentIlf.Get() != before.Get()) strVariant = state_.CurrentIlf->Variante;
 }
 
@@ -116,8 +117,10 @@ void CMV::IXVP_ChangedParamList(std::int32_t& nCallbackFlags, std::string_view s
 }
 
 std::int16_t CMV::IXVP_ModulProc(std::int32_t& nCallbackFlags, std::int16_t nProcID, std::string_view szParams) {
+    const auto before = state_.CurrentIlf;
     nCallbackFlags = RunFlaggedCall(state_, OnFailure::TellOperator,
                                     [&] { return HandleModulProc(state_, ModulProcId{nProcID}, szParams); });
+    UndoFailedSwitch(state_, before);
     return state_.Failed() ? kProcedureFailed : std::int16_t{0};
 }
 
