@@ -113,13 +113,16 @@ std::optional<std::string> ShownField::Objection(std::string_view text) const {
     }
     if (!typable && (kind == FieldKind::Free || kind == FieldKind::Name)) return "takes no typed text";
     // The package would read "P1, 5:50" as two changes, and the second would never be shown.
-    if (kind != FieldKind::Free && text.find(':', text.find(',')) != kNowhere) return "takes one value only";
+    if (!keepsCommas && text.find(':', text.find(',')) != kNowhere) return "takes one value only";
     return std::nullopt;
 }
 
 void ShownField::Enter(std::string_view text) {
     const auto entry = Trim(Before(text, ","));
     switch (kind) {
+    case FieldKind::Free:
+        value = keepsCommas ? text : Before(text, ",");
+        break;
     case FieldKind::Name:
         value = entry;
         break;

@@ -19,6 +19,7 @@ struct ShownField {
     std::optional<double> min;
     std::optional<double> max;
     bool typable = true;
+    bool keepsCommas = false;  ///< the package takes the text whole, where a comma otherwise ends the value
 
     /// Why the operator cannot enter this text, if there is a reason.
     std::optional<std::string> Objection(std::string_view text) const;

@@ -9,6 +9,7 @@ namespace deravidedoz::panel {
 namespace {
 
 constexpr char kHandoverMark = '#';
+constexpr std::string_view kCommentCommand = "COMMENT";
 
 const ShownField& Numbered(const std::vector<ShownField>& fields, std::string_view noun, std::int32_t number) {
     if (number < 1 || number > std::ssize(fields)) throw Failure(Concat("there is no ", noun, ' ', number));
@@ -28,6 +29,7 @@ void OpenForm::Fetch(std::string_view params) {
     lastDescription_ = package_.GetForm(subject_, params);
     if (lastDescription_.starts_with(kHandoverMark)) return;
     fields_ = ReadDescription(lastDescription_);
+    for (ShownField& field : fields_) field.keepsCommas = Command() == kCommentCommand;
     lost_ = false;
 }
 

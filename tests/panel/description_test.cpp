@@ -65,7 +65,8 @@ TEST(ShownField, ShowsWhatThePackageMakesOfAnEntry) {
         {seconds, "1E999", "3"},
         {{.kind = FieldKind::Real}, "1E999", "0"},
         {{.kind = FieldKind::Name}, " P1 ", "P1"},
-        {{.kind = FieldKind::Free}, " a, b", " a, b"},
+        {{.kind = FieldKind::Free}, " a,", " a"},
+        {{.kind = FieldKind::Free, .keepsCommas = true}, " a, b", " a, b"},
     };
     for (auto [field, entered, shown] : cases) {
         field.Enter(entered);
@@ -81,7 +82,8 @@ TEST(ShownField, ObjectsToWhatAnOperatorCannotEnter) {
     EXPECT_TRUE((ShownField{.kind = FieldKind::Free, .typable = false}.Objection("x")));
     EXPECT_FALSE((ShownField{.kind = FieldKind::Number, .typable = false}.Objection("1")));
     EXPECT_TRUE(ShownField{.kind = FieldKind::Name}.Objection("P1, 5:50"));
-    EXPECT_FALSE(ShownField{.kind = FieldKind::Free}.Objection("first, 2:second"));
+    EXPECT_TRUE(ShownField{.kind = FieldKind::Free}.Objection("first, 2:second"));
+    EXPECT_FALSE((ShownField{.kind = FieldKind::Free, .keepsCommas = true}.Objection("first, 2:second")));
 }
 
 }  // namespace
