@@ -1,5 +1,6 @@
 #include "catalog/condition_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -32,6 +33,12 @@ constexpr std::array<SystemKind, 5> kSystemKinds{{
     {"$FLAG", "FLAG", &IoRangeSizes::FlagCount},
 }};
 
+/// A fold stores an operand by its bare name. A comma would end the entry, and a variable named like a system kind
+/// would be taken for every stored signal of that kind.
+bool CanBeReadBack(std::string_view name) {
+    return !Contains(name, ",") && std::ranges::count(kSystemKinds, name, &SystemKind::value) == 0;
+}
+
 /// A read that breaks down leaves the earlier list in place.
 void ReadEwfUserList(CatalogState& state) {
     const std::string path = EwfUserListPath(state);
@@ -41,7 +48,7 @@ void ReadEwfUserList(CatalogState& state) {
     for (int item = 1; item <= kMaxUserOperands; ++item) {
         const std::string name = file->GetProfileString("USERLIST", Concat("Item", item), "", kUserOperandBuffer, path);
         if (IsBlank(name)) break;
-        names.emplace_back(Trim(name));
+        if (CanBeReadBack(Trim(name))) names.emplace_back(Trim(name));
     }
     const std::string monitor = file->GetProfileString("USERMONITOR", "MONITOR", "", kMonitorBuffer, path);
 

@@ -112,6 +112,13 @@ TEST_F(ConditionReader, TheUserListEndsAtAGapOrAtItsLimit) {
     EXPECT_TRUE(state.EwfUserMonitor);
 }
 
+TEST_F(ConditionReader, ANameThatAFoldCannotKeepIsNotOffered) {
+    PutUserList({"A[1,2]", "$IN", "A[1]"});
+    ASSERT_EQ(Open("%P 2:, 4:, 5:$IN, 6:3, 7:Gate, 9:"), Status::Ok);
+    EXPECT_FALSE(FirstOperand().IsUserOperand());
+    EXPECT_EQ(state.EwfUserList, Texts{"A[1]"});
+}
+
 TEST_F(ConditionReader, WhateverTheSoftKeysBuildReopensToTheSameText) {
     const Texts words{"AND_OP", "OR_OP",    "EXOR_OP",   "AND_TERM",   "OR_TERM",  "EXOR_TERM",
                       "DEL_OP", "DEL_TERM", "TOGGLE_OP", "TOGGLE_NOT", "SYS_LIST", "OWNER_LIST"};
