@@ -9,6 +9,20 @@
 #include "text/strings.h"
 
 namespace deravidedoz {
+namespace {
+
+/// A list takes a stored value even while it does not offer it. Else it would keep the value of the line before, and
+/// write that into the data set.
+void TakeStoredValue(CField& field, std::string_view value) {
+    auto* list = dynamic_cast<CListField*>(&field);
+    if (const auto position = list != nullptr ? list->PositionOf(value) : std::nullopt) {
+        list->pos(*position);
+    } else {
+        field.SetValue(value);
+    }
+}
+
+}  // namespace
 
 void CGroup::Prefix(std::string_view prefix) {
     prefix_ = prefix;
@@ -29,17 +43,23 @@ void CGroup::StructPath(std::string_view dataSet) {
     if (!EqualsIgnoreCase(dataSet, dataSet_)) ForgetEdits();
     dataSet_ = dataSet;
     for (CParam& param : params_) param.StructPath(dataSet_);
-    if (!edited_) Attempt([&] { ReadActualValues(); });
+    if (!edited_) ReadActualValues();
+}
+
+std::unique_ptr<HostStructValue> CGroup::ReadDataSet(std::string_view dataSet) const {
+    const auto aggregate = state_->Client->GetVar(Concat(fileName_, '/', prefix_, dataSet));
+    return aggregate ? ParseStruct(*state_, *aggregate) : nullptr;
 }
 
 void CGroup::ReadActualValues() {
-    if (!Enable()) return;
-    const auto aggregate = state_->Client->GetVar(Concat(fileName_, '/', prefix_, dataSet_));
-    if (!aggregate) return;
-    const auto value = ParseStruct(*state_, *aggregate);
-    if (!value) return;
+    const auto stored = Enable() ? ReadDataSet(dataSet_) : nullptr;
+    if (!stored) return;
     for (const CParam& param : params_) {
-        if (const auto member = value->GetMember(param.Var)) param.Value().SetValue(Trim(*member));
+        auto member = stored->GetMember(param.Var);
+        // An old data set may lack a member, which must not keep the value of whatever line was open before.
+        const auto defaults = member ? nullptr : ReadDataSet(kDefaultRecord);
+        if (defaults) member = defaults->GetMember(param.Var);
+        if (member) Attempt([&] { TakeStoredValue(param.Value(), Trim(*member)); });
     }
 }
 

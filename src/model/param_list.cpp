@@ -11,8 +11,6 @@
 namespace deravidedoz {
 namespace {
 
-/// The data set that holds the controller's defaults, such as PDEFAULT.
-constexpr std::string_view kDefaultRecord = "DEFAULT";
 /// The controller takes no longer value in one command.
 constexpr std::size_t kLongestAggregate = 479;
 

@@ -14,6 +14,9 @@
 
 namespace deravidedoz {
 
+/// The data set that holds the controller's defaults, such as PDEFAULT.
+inline constexpr std::string_view kDefaultRecord = "DEFAULT";
+
 /// One component of a data set. Its value field holds value, limits, access and key.
 class CParam {
 public:
@@ -79,8 +82,8 @@ public:
 
     /// The variable: prefix and name.
     std::string StructPath() const { return prefix_ + dataSet_; }
-    /// Points the group at a data set and reads its values. They stay as they are when it cannot be read, and when
-    /// the operator has changed this very data set during the edit.
+    /// Points the group at a data set and reads its values. They stay as they are when there is no such data set, and
+    /// when the operator has changed this very one during the edit. A breakdown of the host comes through.
     void StructPath(std::string_view dataSet);
     /// The edit is over: what the operator changed may be read over again.
     void ForgetEdits() { edited_ = false; }
@@ -113,6 +116,7 @@ public:
     CGroup Copy() const;
 
 private:
+    std::unique_ptr<HostStructValue> ReadDataSet(std::string_view dataSet) const;
     void ReadActualValues();
 
     ModelState* state_;

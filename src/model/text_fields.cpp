@@ -84,9 +84,8 @@ bool CParamListField::Enable() const {
 
 void CParamListField::SetValue(std::string_view text) {
     Value(text);
-    Attempt([&] {
-        for (CGroup& group : List().Groups()) group.StructPath(Value());
-    });
+    if (state_->ParamListCatalog.Find(PARAMLIST) == nullptr) return;
+    for (CGroup& group : List().Groups()) group.StructPath(Value());
 }
 
 std::string CParamListField::PrefixGroup(int position) const {

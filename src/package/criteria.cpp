@@ -36,9 +36,14 @@ void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_vi
 
 void AdaptCpApproxParams(PackageState& state, const CInlineForm& form, std::string_view stored) {
     const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetCpApproxCriterion(state);
-    Offer(state, form.Get<CListField>("CONT"), criterion);
-    if (stored != criterion && IsOneOf(stored, kByDistance, kBothByDistance)) {
+    auto& cont = form.Get<CListField>("CONT");
+    Offer(state, cont, criterion);
+    if (stored.empty() || stored == criterion) return;
+    if (IsOneOf(stored, kByDistance, kBothByDistance)) {
         ChangeCriterion(state, form, stored, criterion);
+    } else {
+        // Not a criterion of ours. The exact stop cuts no corner.
+        cont.SetValue("");
     }
 }
 

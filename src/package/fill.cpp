@@ -5,6 +5,7 @@
 #include "catalog/param_access.h"
 #include "catalog/velocity.h"
 #include "codegen/last_used.h"
+#include "package/changes.h"
 #include "package/fill_rules.h"
 #include "package/offered_values.h"
 #include "program/block_changer.h"
@@ -48,6 +49,13 @@ void MatchShape(PackageState& state, const FillRequest& request) {
     if (!fits) CopyIlfMotSync(state);
 }
 
+/// A fold whose type field contradicts its variant would leave that type in the catalogue's form for good.
+void RestoreOwnType(const CInlineForm& form) {
+    for (const auto& field : form.Fields()) {
+        if (ChoosesVariant(field->KEY)) field->SetValue(form.Variante);
+    }
+}
+
 void ApplyParams(PackageState& state, const FillRequest& request) {
     auto& form = *state.CurrentIlf;
     if (form.Keyword == "COMMENT" && !request.params.empty()) {
@@ -56,6 +64,7 @@ void ApplyParams(PackageState& state, const FillRequest& request) {
     }
     SetMotionParams(state, form, request.params);
     SelectStoredValues(form, request.params);
+    RestoreOwnType(form);
     if (request.tag != nullptr && IsSynchronised(form)) {
         form.SetParams(GetSyncString(state, request.tag->synchronisation));
     }

@@ -24,9 +24,10 @@ TEST_F(ParamList, ValuesComeFromTheDefaultRecordUntilADataSetHasThem) {
     EXPECT_EQ(list.Get("VEL").GetValue(), "10");
     EXPECT_EQ(list.Get("VEL").StructPath(), "PPDAT2");
 
+    Group().StructPath("PDAT1");
+    EXPECT_EQ(Group().GetAggregat(), "{ACC 20, APO_DIST 40}");
     host.Faults().Arm(1);
-    EXPECT_NO_THROW(Group().StructPath("PDAT1"));
-    EXPECT_EQ(TakeStatus(), Status::Ok);
+    EXPECT_THROW(Group().StructPath("PDAT2"), Failure);
 }
 
 TEST_F(ParamList, TheHostsValuesCountWhatIsShown) {
