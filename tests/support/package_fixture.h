@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "package/cmv.h"
 #include "standin/stand_in.h"
@@ -37,6 +37,7 @@ struct PackageFixture : testing::Test {
     /// Opens the form of a new line or, given the fold's text from "%P" on, of an existing one.
     std::int32_t Open(std::string_view command, std::string_view variant, std::string_view params = {}) {
         line = {std::string(params), line.fileName, line.lineNo, std::string(command), std::string(variant)};
+        host.Knobs().editInProgress = true;
         return GetForm(params);
     }
     std::int32_t Refresh() { return GetForm({}); }
@@ -107,7 +108,10 @@ struct PackageFixture : testing::Test {
         return code;
     }
 
-    void Cancel() { package.IXVP_CancelInlineForm(); }
+    void Cancel() {
+        host.Knobs().editInProgress = false;
+        package.IXVP_CancelInlineForm();
+    }
 
     standin::StandIn host;
     CMV package{host};

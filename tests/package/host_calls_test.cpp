@@ -1,0 +1,180 @@
+#include <functional>
+
+#include "support/package_fixture.h"
+
+namespace deravidedoz {
+namespace {
+
+using namespace callback;
+
+constexpr std::string_view kStoredPtp = "%P 1:PTP, 2:P1, 3:, 5:100, 7:PDAT1";
+constexpr std::string_view kInternalErrorShown = "message InternalError (DERAVIDEDOZ, 0)";
+
+using HostCalls = PackageFixture;
+
+TEST_F(HostCalls, WithoutAFormEachFailsInItsOwnWay) {
+    struct Case {
+        std::string_view name;
+        std::function<bool()> answersFailure;
+        Status status;
+        std::string_view message;
+    };
+    constexpr std::string_view kNoForm = "message NoInlineForm (DERAVIDEDOZ, 0)";
+    const auto pressKey = [&] {
+        std::int32_t flags = kNone;
+        return package.IXVP_ModulProc(flags, 5, "PTP") == -3 && flags == kFailed;
+    };
+    const Case cases[] = {
+        {"focus", [&] { return Focus(1) == kFailed; }, Status::NoCurrentForm},
+        {"bar", [&] { return SoftKeyBar() == "999"; }, Status::Failed},
+        {"change", [&] { return Change("%P 2:P1") == kFailed; }, Status::Failed},
+        {"list", [&] { return GetParamList().empty() && handle.empty(); }, Status::NoCurrentForm, kNoForm},
+        {"parameter", [&] { return ChangeParams("%P 1:1:2") == kFailed; }, Status::NoCurrentForm, kNoForm},
+        {"key", pressKey, Status::Failed, kInternalErrorShown},
+        {"text", [&] { return GetCode().flags == kFailed; }, Status::Failed, kInternalErrorShown},
+    };
+    Open("MOVE", "PTP");
+    Focus(2);
+    GetParamList();
+    Cancel();
+    for (const auto& [name, answersFailure, status, message] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(answersFailure());
+        EXPECT_EQ(LastError(), status);
+        EXPECT_EQ(Join(TakeMessages(), "\n"), message);
+    }
+}
+
+TEST_F(HostCalls, AStatusLastsUntilTheNextCall) {
+    EXPECT_EQ(Open("MOVE", "NOSUCH"), kFailed);
+    EXPECT_EQ(description, "");
+    EXPECT_EQ(LastError(), Status::UnknownVariant);
+    EXPECT_EQ(LastError(), Status::UnknownVariant);
+
+    EXPECT_EQ(Open("MOVE", ""), kFormFilled);
+    EXPECT_EQ(line.variant, "PTP");
+    EXPECT_EQ(LastError(), Status::Ok);
+}
+
+TEST_F(HostCalls, AFailedOpeningLeavesNoForm) {
+    Open("MOVE", "PTP");
+    editMode = edit_mode::kOnClosedFold;
+    EXPECT_EQ(Refresh(), kFailed);
+    EXPECT_EQ(LastError(), Status::Refused);
+    EXPECT_EQ(Focus(1), kFailed);
+
+    editMode = edit_mode::kEditable;
+    host.Knobs().hasModuleText = false;
+    EXPECT_EQ(Open("MOVE", "PTP"), kFailed);
+    host.RemoveGlobal("$ROB_CAL");
+    EXPECT_EQ(Open("MOVE", "PTP"), kFailed);
+    EXPECT_EQ(LastError(), Status::Failed);
+    EXPECT_EQ(TakeMessages(), (Texts{"message NotAllowed (TH, 30)", "message ErrorGettingPlyview (MVQUARN, 10)",
+                                     std::string(kInternalErrorShown)}));
+}
+
+TEST_F(HostCalls, ARestartWithoutClientKeepsTheOldOne) {
+    package.IXVP_InitMorvel(nullptr, nullptr);
+    EXPECT_EQ(Open("MOVE", "LIN"), kFormFilled);
+}
+
+TEST_F(HostCalls, TheFocusOpensAndClosesLists) {
+    Open("MOVE", "PTP");
+    EXPECT_EQ(Focus(2), kHasParamList);
+    EXPECT_EQ(Focus(4), kNone);
+    Focus(7);
+    GetParamList();
+    EXPECT_EQ(Focus(2), kHasParamList);
+    EXPECT_EQ(Focus(5), kCloseParamList);
+    EXPECT_EQ(ChangeParams("%P 1:1:50"), kFailed);
+    Refresh();
+    EXPECT_TRUE(Contains(description, "DEFFIELD 5"));
+
+    TakeMessages();
+    EXPECT_EQ(GetParamList(), "");
+    EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
+    EXPECT_EQ(Focus(8), kFailed);
+}
+
+TEST_F(HostCalls, AListIsChangedOnlyThroughItsHandle) {
+    Open("MOVE", "LIN");
+    EXPECT_EQ(Focus(2), kHasParamList | kFormFilled);
+    const auto before = GetParamList();
+    EXPECT_EQ(handle, "MovesMOVELIN");
+
+    handle = "MovesMOVEPTP";
+    EXPECT_EQ(ChangeParams("%P 1:1:5"), kFailed);
+    EXPECT_EQ(LastError(), Status::UnknownHandle);
+    EXPECT_EQ(TakeMessages(), Texts{"message ParamListHandleUnknown (DERAVIDEDOZ, 0)"});
+    EXPECT_EQ(GetParamList(), before);
+
+    EXPECT_EQ(ChangeParams("%P 1:1:5, 1:2:6"), kNone);
+    Accept();
+    EXPECT_TRUE(Contains(GetCode().text, " Tool[5] Base[6];"));
+}
+
+TEST_F(HostCalls, AnExistingLineKeepsItsBarThroughASwitch) {
+    Open("MOVE", "PTP");
+    EXPECT_EQ(SoftKeyBar(), "PTP_SKB");
+    Cancel();
+
+    Open("MOVE", "PTP", kStoredPtp);
+    EXPECT_EQ(SoftKeyBar(), "MOD_PTP_SKB");
+    EXPECT_EQ(Change("%P 5:50"), kNone);
+    EXPECT_EQ(Change("%P 7:PDAT2"), kHasParamList);
+    EXPECT_EQ(Change("%P 1:LIN"), kFormChanged | kFormFilled);
+    EXPECT_EQ(line.variant, "LIN");
+    Refresh();
+    EXPECT_EQ(SoftKeyBar(), "MOD_LIN_SKB");
+}
+
+TEST_F(HostCalls, EachModeHasItsOwnPermission) {
+    struct Case {
+        std::int16_t mode;
+        std::int16_t editMode;
+        std::string_view destination;
+        bool allowed;
+        std::string_view message;
+    };
+    constexpr std::string_view kNotAllowed = "message NotAllowed (TH, 30)";
+    constexpr std::string_view kInsideFold = "message NotAllowedInsideAnOpenedFold (MVQUARN, 30)";
+    constexpr std::string_view kOtherCase = "/R1/Main.SRC";
+    constexpr Case kCases[] = {
+        {call_mode::kInsert, 0x00, kProgram, true},
+        {call_mode::kInsert, 0x03, kOtherCase, false, kNotAllowed},
+        {call_mode::kReopen, 0x03, kOtherCase, false, kNotAllowed},
+        {call_mode::kChange, 0x00, kOtherCase, true},
+        {call_mode::kUnchecked, 0x00, kOtherCase, true},
+        {call_mode::kCopy, 0x00, kOtherCase, true},
+        {call_mode::kDelete, 0x11, kProgram, true},
+        {call_mode::kDelete, 0x30, kProgram, false, kNotAllowed},
+        {call_mode::kPaste, 0x35, kOtherCase, true},
+        {call_mode::kPaste, 0x13, kProgram, false, kInsideFold},
+        {call_mode::kPaste, 0x23, kProgram, false, kInsideFold},
+        {call_mode::kPaste, 0x43, kProgram, false},
+        {7, 0x03, kProgram, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(Concat("mode ", c.mode, ", edit mode ", c.editMode));
+        std::int32_t flags = kFailed;
+        EXPECT_EQ(package.IXVP_IsAllowed(flags, kStoredPtp, kProgram, c.destination, 1, c.editMode, "MOVE", "PTP", "",
+                                         c.mode),
+                  c.allowed);
+        EXPECT_EQ(flags, kNone);
+        EXPECT_EQ(LastError(), Status::Ok);
+        EXPECT_EQ(Join(TakeMessages(), "\n"), c.message);
+    }
+}
+
+TEST_F(HostCalls, ReopeningAcceptsALineWithoutAnOpenForm) {
+    host.Declare("DECL E6POS XP1={X 1}");
+    line = {std::string(kStoredPtp), line.fileName, 1, "MOVE", "PTP"};
+    EXPECT_EQ(Accept(call_mode::kReopen), kAccepted);
+    const auto code = GetCode(call_mode::kReopen);
+    EXPECT_EQ(code.flags, kNone);
+    EXPECT_TRUE(code.text.ends_with("\rPTP XP1 \r;ENDFOLD"));
+    EXPECT_EQ(host.Get("XP1.X"), "1");
+}
+
+}  // namespace
+}  // namespace deravidedoz
