@@ -1,8 +1,9 @@
 # The front door. The build itself is CMake's: see CMakePresets.json.
-.PHONY: build run test lint format clean
+.PHONY: build run test fuzz bench lint format clean
 .NOTPARALLEL:
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
 # $(call compile,PRESET)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --parallel $(JOBS)
@@ -20,6 +21,16 @@ test: build
 	@$(call compile,sanitize)
 	ctest --preset sanitize --parallel $(JOBS)
 	ctest --preset release --parallel $(JOBS)
+
+fuzz:
+	@scripts/install-packages $@
+	@$(call compile,fuzz)
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
+
+bench:
+	@scripts/install-packages $@
+	@$(call compile,bench)
+	build/bench/bench/benchmarks
 
 lint:
 	@scripts/install-packages $@
