@@ -25,11 +25,10 @@ public:
     bool PathDataSet() {
         auto* field = UnknownDataSet("CP_PARAMS");
         if (field == nullptr) return true;
-        auto value = Read(field->DataName());
+        const auto value = Read(field->DataName());
         if (!value) return false;
         field->SetFreeValue();
-        if (!OffersWristPtp(*field)) value = ReplaceAll(*value, "#JOINT", "#VAR");
-        return Declare("LDAT", field->DataName(), *value);
+        return Declare("LDAT", field->DataName(), WithOfferedOrientation(*field, *value));
     }
 
     bool PtpDataSet() {
@@ -53,6 +52,9 @@ public:
         const auto frames = hasFrames ? Frames(name) : std::nullopt;
         if (!point || (hasFrames && !frames)) return false;
         field->SetFreeValue();
+        // Frame data of this name cannot be declared twice. Were the point left behind, a second paste would take
+        // it for known and move to it in those frames.
+        if (hasFrames && Declares("F" + field->GetValue())) return false;
         const bool inAxes = key == "POINT1" && Contains(*point, "E6AXIS");
         const bool declared = Declare(inAxes ? "E6AXIS" : "E6POS", "X" + field->GetValue(), *point);
         return (!frames || Declare("FDAT", "F" + field->GetValue(), *frames)) && declared;
@@ -60,7 +62,8 @@ public:
 
     bool BlockFrames() {
         auto* field = form_.Find<CParamListField>("SPL_NAME");
-        if (field == nullptr || Knows("X" + field->GetValue())) return true;
+        if (field == nullptr) return true;
+        if (Knows("X" + field->GetValue())) return FramesOfKnownPoint(field->GetValue());
         return CopyDataSet(*field, "FDAT", [&] { field->SetFreeSplineValue({}, /*advance=*/false); });
     }
 
@@ -74,6 +77,10 @@ public:
 
 private:
     bool Knows(std::string_view name) const { return state_.Files->LookupDecl(*state_.Client, name); }
+
+    bool Declares(std::string_view name) const {
+        return state_.Client->VarExists(Concat(target_, '/', name)) == VarState::InDataList;
+    }
 
     std::optional<std::string> Read(std::string_view name) const {
         return state_.Client->GetVar(Concat(source_, '/', name));
@@ -98,9 +105,12 @@ private:
         return Declare(type, field.DataName(), *value);
     }
 
-    static bool OffersWristPtp(const CParamListField& field) {
-        auto& types = field.List().Get("ORI_TYP").Value().As<CListField>();
-        return Require(types.ItemByKey("WRIST_PTP")).Access != PRM_DEF::Hidden;
+    /// A spline cannot move the wrist point to point, and only a segment can ignore the orientation.
+    static std::string WithOfferedOrientation(const CParamListField& field, std::string dataSet) {
+        for (const auto& type : field.List().Get("ORI_TYP").Value().As<CListField>().Items) {
+            if (type.Access == PRM_DEF::Hidden) dataSet = ReplaceAll(dataSet, type.Value, "#VAR");
+        }
+        return dataSet;
     }
 
     /// A segment has moved in the frames of its block, whatever its own frame data say.

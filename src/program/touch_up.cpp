@@ -58,7 +58,10 @@ void NoteTaughtLine(ProgramState& state, const TouchUpRequest& request, std::str
     CMoxModel& model = state.EditModel();
     model.InnerCode = CMoxModel::GetInnerCode(state.HostFoldModule.get(), request.line);
     model.FileName = request.fileName;
-    model.TqState = ToBool(CatalogList(state, frameList).Get("TQ_STATE").GetValue());
+    // A new segment has no fold yet, and the data set that is named in its block is another segment's.
+    const bool newSegment =
+        Contains(CMoxModel::GetFoldStartLine(state.HostFoldModule.get(), request.line), kSplineParentMarker);
+    model.TqState = !newSegment && ToBool(CatalogList(state, frameList).Get("TQ_STATE").GetValue());
 }
 
 std::shared_ptr<ICDialog> MakeDialog(ProgramState& state, const TouchUpRequest& request, const CInlineForm& form,
