@@ -61,8 +61,9 @@ void DropForeignOrientation(ModelState& state, const CInlineForm& form) {
     auto* orientation = ListOf(FindFormParam(state, form, "CP_PARAMS", "ORI_TYP"));
     const auto* selected = orientation != nullptr ? orientation->Item(orientation->pos()) : nullptr;
     if (selected == nullptr || selected->Enable(state)) return;
-    // The acceptance of a block has the operator choose another one in place of this.
-    if (form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP") return;
+    // A block's own data set is not changed unasked: the acceptance has the operator choose another type.
+    const bool refusedLater = form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP";
+    if (refusedLater && state.Files->LookupDecl(*state.Client, form.Get("CP_PARAMS").DataName())) return;
     orientation->pos(1);
 }
 
