@@ -23,7 +23,8 @@ struct Writer {
     void (*write)(CodegenState&, Fold&);
 };
 
-constexpr std::array kWriters{
+// Spelled with to_array: g++ 12 puts a deduced std::array that holds pointers into writable memory.
+constexpr auto kWriters = std::to_array<Writer>({
     Writer{"PTP", WritePtp},
     Writer{"LIN", WritePathMotion},
     Writer{"CIRC", WritePathMotion},
@@ -51,7 +52,7 @@ constexpr std::array kWriters{
     Writer{"STAMP", WriteStampComment},
     Writer{"EXT", WriteQuarnExt},
     Writer{"INIT", WriteQuarnIni},
-};
+});
 
 GeneratedCode LineReference(CodegenState& state) {
     return {.search = GetLineReference(state), .flags = callback::kLineReference};

@@ -20,7 +20,8 @@ struct Member {
     std::string_view fallback;
 };
 
-constexpr std::array kMotionMembers{
+// Spelled with to_array: g++ 12 puts a deduced std::array that holds pointers into writable memory.
+constexpr auto kMotionMembers = std::to_array<Member>({
     Member{"POINT1", &Suggestion::POINT1, "P0"},
     Member{"POINT2", &Suggestion::POINT2, "P0"},
     Member{"CP_PARAMS", &Suggestion::CP_PARAMS, "LDAT0"},
@@ -30,7 +31,7 @@ constexpr std::array kMotionMembers{
     Member{"PTP_VEL", &Suggestion::PTP_VEL, "100"},
     Member{"SYNC_PARAMS", &Suggestion::SYNC_PARAMS, "SYNCDAT"},
     Member{"SPL_NAME", &Suggestion::SPL_NAME, "S0"},
-};
+});
 constexpr Member kTorqueMember{"TM_ID", &Suggestion::TM_ID, "TM0"};
 
 constexpr int kVelocityDigits = 8;

@@ -59,7 +59,7 @@ void CGroup::ReadActualValues() {
         // An old data set may lack a member, which must not keep the value of whatever line was open before.
         const auto defaults = member ? nullptr : ReadDataSet(kDefaultRecord);
         if (defaults) member = defaults->GetMember(param.Var);
-        if (member) Attempt([&] { TakeStoredValue(param.Value(), Trim(*member)); });
+        if (member) TakeStoredValue(param.Value(), Trim(*member));
     }
 }
 

@@ -93,6 +93,11 @@ void SettleSplineBlock(PackageState& state) {
 
 std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode) {
     state.HostCallMode = mode;
+    if (state.DisplayOutdated) {
+        // Nothing is written that the operator has not seen.
+        state.ModulProcActive = true;
+        return callback::kFormChanged;
+    }
     if (CheckFixedToolBase(state)) return callback::kFailed;
     if (mode == call_mode::kDelete) {
         DeleteLine(state, line);

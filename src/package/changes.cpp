@@ -84,6 +84,21 @@ void ChangeField(PackageState& state, std::string_view key, std::string_view par
     }
 }
 
+std::vector<std::string> ShownValues(const CInlineForm& form) {
+    std::vector<std::string> values;
+    for (const auto& field : form.Fields()) {
+        if (field->Enable()) values.push_back(field->GetValue());
+    }
+    return values;
+}
+
+/// The form of another variant may be only half filled, and name the point of an earlier line.
+void UndoSwitch(PackageState& state, const Checked<CInlineForm>& before) {
+    if (state.CurrentIlf->Variante == before->Variante) return;
+    state.CurrentIlf = before;
+    before->RebindParamLists();
+}
+
 }  // namespace
 
 bool ChoosesVariant(std::string_view key) {
@@ -109,10 +124,21 @@ void HandleChangedIlf(PackageState& state, std::string_view params) {
     });
 }
 
-void UndoFailedSwitch(PackageState& state, const Checked<CInlineForm>& before) {
-    if (!state.Failed() || !before || !state.CurrentIlf || state.CurrentIlf->Variante == before->Variante) return;
-    state.CurrentIlf = before;
-    before->RebindParamLists();
+std::int32_t RunChange(PackageState& state, OnFailure onFailure, const std::function<std::int32_t()>& work) {
+    const auto before = state.CurrentIlf;
+    std::vector<std::string> shown;
+    const auto flags = RunFlaggedCall(state, onFailure, [&] {
+        if (before) shown = ShownValues(*before);
+        return work();
+    });
+    if (!state.Failed() || !before || !state.CurrentIlf) return flags;
+    bool asShown = false;
+    Attempt([&] {
+        UndoSwitch(state, before);
+        asShown = ShownValues(*state.CurrentIlf) == shown;
+    });
+    if (!asShown) state.DisplayOutdated = true;
+    return flags;
 }
 
 std::int32_t FollowChange(PackageState& state, const Instruction& line) {

@@ -93,10 +93,9 @@ void CMV::IXVP_ChangedInlineForm(std::int32_t& nCallbackFlags, std::string_view 
                                  std::int16_t nLineNo, std::string& szCmd, std::string& strVariant,
                                  std::string_view /*szRevision*/) {
     const auto before = state_.CurrentIlf;
-    nCallbackFlags = RunFlaggedCall(state_, OnFailure::KeepQuiet, [&] {
+    nCallbackFlags = RunChange(state_, OnFailure::KeepQuiet, [&] {
         return FollowChange(state_, Line(szParam, szFileName, nLineNo, szCmd, strVariant));
     });
-    UndoFailedSwitch(state_, before);
     if (state_.CurrentIlf && state_.CurrentIlf.Get() != before.Get()) strVariant = state_.CurrentIlf->Variante;
 }
 
@@ -113,14 +112,12 @@ void CMV::IXVP_GetParamList(std::string& strForm, std::string& strHandle) {
 
 void CMV::IXVP_ChangedParamList(std::int32_t& nCallbackFlags, std::string_view szParam, std::string_view szHandle) {
     nCallbackFlags =
-        RunFlaggedCall(state_, OnFailure::TellOperator, [&] { return ChangeOpenList(state_, szParam, szHandle); });
+        RunChange(state_, OnFailure::TellOperator, [&] { return ChangeOpenList(state_, szParam, szHandle); });
 }
 
 std::int16_t CMV::IXVP_ModulProc(std::int32_t& nCallbackFlags, std::int16_t nProcID, std::string_view szParams) {
-    const auto before = state_.CurrentIlf;
-    nCallbackFlags = RunFlaggedCall(state_, OnFailure::TellOperator,
-                                    [&] { return HandleModulProc(state_, ModulProcId{nProcID}, szParams); });
-    UndoFailedSwitch(state_, before);
+    nCallbackFlags = RunChange(state_, OnFailure::TellOperator,
+                               [&] { return HandleModulProc(state_, ModulProcId{nProcID}, szParams); });
     return state_.Failed() ? kProcedureFailed : std::int16_t{0};
 }
 

@@ -56,6 +56,7 @@ void EndEdit(PackageState& state) {
     state.HostCallMode = call_mode::kNone;
     state.BlockChangeRunning = false;
     state.FrameWarningShown = false;
+    state.DisplayOutdated = false;
     state.ParamListChangedInBlock = false;
     state.WarningDue = false;
     state.LineBeforeFold = false;

@@ -206,6 +206,7 @@ bool OpenForm(PackageState& state, Instruction& line, std::int16_t edMode) {
 
 DescribedForm OpenAndDescribeForm(PackageState& state, Instruction& line, std::int16_t edMode) {
     DescribedForm result;
+    state.DisplayOutdated = false;
     const bool opened = RunOpening(state, line, [&] {
         if (auto handover = CancelForeignIlf(state, line.command)) {
             result.description = std::move(*handover);

@@ -36,9 +36,13 @@ void FillFdatParamList(PackageState& state, CParamList& frames) {
     }
 }
 
-std::string AllValues(CParamList& list) {
-    std::string values;
-    for (const auto& group : list.Groups()) values += group.GetAggregat();
+std::vector<std::pair<CField*, std::string>> AllValues(CParamList& list) {
+    std::vector<std::pair<CField*, std::string>> values;
+    for (const auto& group : list.Groups()) {
+        for (const auto& param : group.Params()) {
+            if (param.Enable()) values.emplace_back(&param.Value(), param.GetValue());
+        }
+    }
     return values;
 }
 
@@ -102,7 +106,12 @@ std::int32_t ChangeOpenList(PackageState& state, std::string_view values, std::s
     state.OpenParamList->SetActualParamList(values);
     if (AllValues(*state.OpenParamList) == before) return callback::kNone;
     RecordParamListChanges(state, values);
-    return CheckChangedParamList(state);
+    const auto flags = CheckChangedParamList(state);
+    // Other partners under the old automatic name would be written into a data set that other lines rely on.
+    if (state.Failed()) {
+        for (const auto& [field, value] : before) field->SetValue(value);
+    }
+    return flags;
 }
 
 }  // namespace deravidedoz

@@ -161,15 +161,9 @@ std::string CMoxModel::GetBaseFrame(int baseNumber) const {
 }
 
 std::string GetMachineFrameExpr(ProgramState& state, int baseNumber) {
-    std::string base;
-    Attempt([&] {
-        if (baseNumber < 0 || baseNumber > state.MaxBaseNo) {
-            Refuse(state, kWrongConfiguration, Concat(": MAX_BASE ", state.MaxBaseNo));
-        } else {
-            base = BaseExpression(state, baseNumber).value_or("");
-        }
-    });
-    return base;
+    if (baseNumber >= 0 && baseNumber <= state.MaxBaseNo) return BaseExpression(state, baseNumber).value_or("");
+    Refuse(state, kWrongConfiguration, Concat(": MAX_BASE ", state.MaxBaseNo));
+    return {};
 }
 
 FrameTriple GetCorrectionFrameText(ProgramState& state, FrameTriple frames, int baseNumber) {

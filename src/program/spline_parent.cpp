@@ -95,9 +95,7 @@ bool SameParentFrames(ProgramState& state) {
 }
 
 std::string ReadVariableText(ModelState& state, std::string_view name) {
-    std::string text;
-    Attempt([&] { text = state.Client->GetVar(name).value_or(""); });
-    return text;
+    return state.Client->GetVar(name).value_or("");
 }
 
 std::optional<std::string> HasStructMember(HostStructValue& value, std::string_view name) {

@@ -39,7 +39,7 @@ std::string GetFoldPointValue(ProgramState& state, std::string_view fileName, in
 /// Whether the block that was copied from and the one being edited have the same tool, base and mode.
 bool SameParentFrames(ProgramState& state);
 
-/// Empty when the variable cannot be read. Never fails.
+/// Empty when the variable cannot be read.
 std::string ReadVariableText(ModelState& state, std::string_view name);
 /// The member's value, if it has that member.
 std::optional<std::string> HasStructMember(HostStructValue& value, std::string_view name);

@@ -143,7 +143,7 @@ void FillCondition(ConditionState& state, std::string_view params) {
 
 void ConvertWaitForToEwf(ConditionState& state) {
     const Checked<CInlineForm> plain = state.CurrentIlf;
-    if (!Attempt([&] { OpenCondition(state); })) return;
+    OpenCondition(state);
 
     CInlineForm& form = *state.CurrentIlf;
     const Operand operand = Operands(form).at(0);
@@ -152,7 +152,7 @@ void ConvertWaitForToEwf(ConditionState& state) {
     operand.number.Value(plain->Get<CNumberField>("IN_NO").Value());
     form.Get(kConditionCont).SetValue(plain->ValueOf("IN_CONT") == "CONTINUE" ? "CONTINUE" : "");
     SetFocus(form, operand.PositionOf(Operand::kNumber));
-    Attempt([&] { ReadEwfLongText(state, operand); });
+    ReadEwfLongText(state, operand);
 }
 
 }  // namespace deravidedoz

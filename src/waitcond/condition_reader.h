@@ -16,7 +16,7 @@ void OpenCondition(ConditionState& state);
 /// that is no longer offered, is refused through the status.
 void FillCondition(ConditionState& state, std::string_view params);
 
-/// Opens a condition that says what the current WAIT FOR form says. That form stays when none can be opened.
+/// Opens a condition that says what the current WAIT FOR form says.
 void ConvertWaitForToEwf(ConditionState& state);
 
 }  // namespace deravidedoz

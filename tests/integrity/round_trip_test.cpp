@@ -1,0 +1,394 @@
+// An operator does things at random, and after each of them nothing may be lost.
+// `--gtest_random_seed=N` runs other sequences than the usual ones.
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "integrity/random_operator.h"
+#include "integrity/rig.h"
+#include "text/numbers.h"
+
+namespace deravidedoz::integrity {
+namespace {
+
+using panel::FieldKind;
+
+constexpr int kSequences = 20;
+constexpr int kSteps = 150;
+constexpr std::size_t kLongestProgram = 25;
+
+constexpr std::string_view kCommonSetup = R"(
+    put TOOL_DATA[1] {Z 120}
+    put TOOL_DATA[2] {X 15,Z 80,B 30}
+    put BASE_DATA[1] {X 300,Y -100,A 90}
+    config IO IN_2 Part present
+    config IO OUT_2 Gripper, left
+    config Flag FlagText3 IN
+    open /R1/OTHER.SRC
+    declare DECL BOOL Ready=TRUE
+    open /R1/MAIN.SRC
+    declare DECL BOOL Ready=TRUE
+    declare DECL INT Count=1
+)";
+
+constexpr auto kUsualForms = std::to_array<std::string_view>({
+    "MOVE PTP", "MOVE LIN", "MOVE CIRC", "SPL_PARENT SPL_CP", "OUT OUTX", "OUT OUT_C", "OUT PULSE", "OUT SYNOUT",
+    "OUT SYNPULSE", "ANA ANOUT_STAT", "ANA ANOUT_DYN", "WAIT WAIT", "WAIT_FOR WAIT_FOR", "EXT_WAIT_FOR EXT_WAIT_FOR",
+    "IBUS MAP", "COMMENT NORMAL", "COMMENT STAMP", "TQ_MON TQ_DEFAULT", "TQ_MON TQ_LIMITS", "COLL_DETECT CD_EXPERT",
+    "INIT INIT", "INIT EXT"});
+constexpr auto kCooperationForms = std::to_array<std::string_view>(
+    {"SYNCHRON PROGSYNC", "SYNCHRON GEOLINK", "REMOTE RM_START", "REMOTE RM_WAIT", "WSENTER WSENTER", "WSEXIT WSEXIT"});
+constexpr auto kSplineForms =
+    std::to_array<std::string_view>({"SPLINE SPL", "SPLINE SLIN", "SPLINE SCIRC", "TRIGGER PATH_TRIGGER"});
+/// The last three only stand for a motion, and open as one.
+constexpr auto kMotionForms = std::to_array<std::string_view>(
+    {"MOVE PTP", "MOVE LIN", "MOVE CIRC", "MOVE LIN", "MOVE", "MOVE COMMAND", "WILDCARD PTP_WC"});
+
+struct Cell {
+    std::string_view name;
+    std::string_view setup;
+
+    bool Cooperates() const { return Contains(setup, "COOP TRUE"); }
+};
+
+constexpr auto kCells = std::to_array<Cell>({
+    {"Plain", ""},
+    {"Units", "setting CP_VEL SwitchUnit True\n setting WRITE_APO DistCriterionPTP C_DIS"},
+    {"Cooperation", "put $PROGCOOP TRUE"},
+    {"All", "put $MOTIONCOOP TRUE\n setting CP_VEL SwitchUnit True\n setting SYNC_LIST_PARAMS AutoName False"},
+});
+
+void PrintTo(const Cell& cell, std::ostream* out) {
+    *out << cell.name;
+}
+
+std::string Kind(const Written& instruction) {
+    return Concat(instruction.command, ' ', instruction.variant);
+}
+
+bool IsPoint(std::string_view name) {
+    return name.starts_with('X');
+}
+
+/// Whether a declaration is that of a point or data set which these lines name, with its prefix or without.
+bool Mentions(std::string_view lines, std::string_view name) {
+    return std::ranges::any_of(Words(lines), [&](std::string_view word) {
+        return EqualsIgnoreCase(word, name) || EqualsIgnoreCase(word, name.substr(1));
+    });
+}
+
+/// The operator can give each operand of a condition another long text, but a signal keeps only one.
+bool HasSignalTwice(const View& form) {
+    std::set<std::string> signals;
+    const auto values = form.Values();
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        if (values[i - 1].starts_with('$') && !signals.insert(values[i - 1] + values[i]).second) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Texts(const std::vector<Written>& instructions) {
+    std::vector<std::string> texts;
+    for (const auto& instruction : instructions) texts.push_back(instruction.text);
+    return texts;
+}
+
+/// One operator on one cell.
+class Sequence {
+public:
+    Sequence(const Cell& cell, std::uint32_t seed, std::set<std::string>& writtenKinds)
+        : cell_(cell), rig_(Concat(cell.setup, "\nrestart", kCommonSetup)), dice_(seed), writtenKinds_(writtenKinds) {}
+
+    void Step() {
+        before_ = rig_.Instructions();
+        dataBefore_ = rig_.Declarations();
+        if (before_.empty()) return Insert();
+        if (before_.size() > kLongestProgram) return Delete();
+        const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert, &Sequence::Insert, &Sequence::Change,
+                            &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen, &Sequence::Reopen,
+                            &Sequence::Paste, &Sequence::Paste, &Sequence::Wander};
+        (this->*dice_.Pick(steps))();
+    }
+
+    const std::string& Script() const { return rig_.Script(); }
+
+private:
+    // What the operator does
+
+    void Insert() {
+        const bool inBlock = GoToAnyPlace();
+        if (!rig_.Do("insert ", AnyForm(inBlock))) return ExpectNothingWritten();
+        FinishForm();
+    }
+
+    void Change() {
+        const auto instruction = dice_.Pick(before_);
+        if (Open(instruction)) FinishForm();
+    }
+
+    bool FinishForm() {
+        operator_.Fiddle();
+        if (rig_.Form() != nullptr && dice_.OneIn(8)) operator_.TouchUp(1 + dice_.Below(2));
+        if (dice_.OneIn(6) || !operator_.Accept()) {
+            rig_.GiveUp();
+            ExpectNothingWritten();
+            return false;
+        }
+        ExpectWrittenAsShown(View(operator_.Seen()), TakeWritten());
+        return true;
+    }
+
+    void Reopen() {
+        const auto instruction = dice_.Pick(before_);
+        // A plain WAIT FOR opens as a condition, and is written as one.
+        const bool staysTheSame = IsUpToDate(instruction) && instruction.variant != "WAIT_FOR";
+        if (!Open(instruction)) return;
+        if (!rig_.Do("accept")) {
+            // A block change, or another instruction with the same data set, can bring in what this form would refuse.
+            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType"));
+            return rig_.GiveUp();
+        }
+        ASSERT_EQ(rig_.Form(), nullptr);
+        const auto written = TakeWritten();
+        if (!staysTheSame) return;
+        EXPECT_EQ(written.text, instruction.text);
+        for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
+            // The orientation of a pasted line's data set gives way if the line's own form does not offer it.
+            if (Contains(dataBefore_[name], "#JOINT") && instruction.command == "SPLINE") continue;
+            ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
+        }
+    }
+
+    void Paste() {
+        const auto source = dice_.Pick(before_);
+        const auto sourceData = dataBefore_;
+        const bool upToDate = IsUpToDate(source);
+        auto shown = Inspect(source);
+        ASSERT_TRUE(rig_.Do("copy"));
+        if (dice_.OneIn(2)) SwitchProgram();
+        GoToAnyPlace();
+        if (!rig_.Do("paste")) return ExpectNothingWritten(/*pasted=*/true);
+        ASSERT_EQ(rig_.Dialog(), nullptr);
+
+        const auto copy = TakeWritten();
+        const auto data = rig_.Declarations();
+        for (const auto& name : Differences(dataBefore_, data)) {
+            if (IsPoint(name)) {
+                EXPECT_TRUE(sourceData.contains(name) && data.at(name) == sourceData.at(name)) << name;
+            }
+        }
+        // A block and a collision detection get a name of their own, and a motion may have become a segment.
+        if (copy.variant != source.variant || IsOneOf(copy.variant, "SPL_CP", "CD_EXPERT")) return;
+        if (upToDate) {
+            EXPECT_EQ(copy.params, source.params);
+        }
+        EXPECT_EQ(Inspect(copy).Values(), shown.Values());
+    }
+
+    void ChangeBlock() {
+        if (!Open(dice_.Pick(before_)) || !FinishForm() || testing::Test::HasFailure()) return;
+        const auto before = rig_.Instructions();
+        const auto dataBefore = rig_.Declarations();
+        const auto model = AtCursor();
+        rig_.Do("block 1 end");
+
+        const auto after = rig_.Instructions();
+        ASSERT_EQ(after.size(), before.size());
+        // A soft key that switches the variant records nothing, so the changes may be for the variant before.
+        std::set<std::string> changedVariants;
+        std::string alike;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(Kind(after[i]), Kind(before[i]));
+            if (after[i].command == model.command) alike += after[i].text;
+            if (after[i].text == before[i].text) continue;
+            changedVariants.insert(after[i].variant);
+            Remember(after[i]);
+        }
+        EXPECT_LE(changedVariants.size(), 1);
+        for (const auto& name : Differences(dataBefore, rig_.Declarations())) {
+            EXPECT_TRUE(!IsPoint(name) && Mentions(alike, name)) << name << " has changed";
+        }
+    }
+
+    void Delete() {
+        const auto instruction = dice_.Pick(before_);
+        rig_.Do("goto ", instruction.line);
+        ASSERT_TRUE(rig_.Do("delete"));
+        EXPECT_LT(rig_.Instructions().size(), before_.size());
+        EXPECT_EQ(rig_.Declarations(), dataBefore_);
+    }
+
+    void Wander() {
+        operator_.Jog();
+        if (dice_.OneIn(2)) SwitchProgram();
+        if (dice_.OneIn(8)) {
+            ASSERT_TRUE(rig_.Do("restart"));
+        }
+    }
+
+    void SwitchProgram() {
+        rig_.Do("open ", rig_.Host().FileName() == "/R1/MAIN.SRC" ? "/R1/OTHER.SRC" : "/R1/MAIN.SRC");
+        before_ = rig_.Instructions();
+        dataBefore_ = rig_.Declarations();
+    }
+
+    /// Answers whether a new instruction would stand inside a spline block.
+    bool GoToAnyPlace() {
+        if (before_.empty()) return false;
+        auto neighbour = dice_.Pick(before_);
+        const auto inBlock = [&] { return IsOneOf(neighbour.command, "SPL_PARENT", "SPLINE", "TRIGGER"); };
+        if (!inBlock()) neighbour = dice_.Pick(before_);
+        if (dice_.OneIn(4)) return !rig_.Do("goto ", dice_.Pick({"0", "end"}));
+        rig_.Do("goto ", neighbour.line);
+        return inBlock();
+    }
+
+    std::string_view AnyForm(bool inBlock) {
+        if (dice_.OneIn(10) != inBlock) return dice_.Pick(kSplineForms);
+        if (dice_.OneIn(3)) return dice_.OneIn(6) ? "SPL_PARENT SPL_CP" : dice_.Pick(kMotionForms);
+        return cell_.Cooperates() && dice_.OneIn(3) ? dice_.Pick(kCooperationForms) : dice_.Pick(kUsualForms);
+    }
+
+    bool Open(const Written& instruction) {
+        rig_.Do("goto ", instruction.line);
+        const bool opened = rig_.Do("edit");
+        EXPECT_TRUE(opened) << instruction.text;
+        return opened;
+    }
+
+    View Inspect(const Written& instruction) {
+        if (!Open(instruction)) return {};
+        auto view = operator_.LookAtAll();
+        rig_.Do("cancel");
+        return view;
+    }
+
+    // What has to hold afterwards
+
+    /// A point that was taught meanwhile stays taught, and what a paste has declared stays declared.
+    void ExpectNothingWritten(bool pasted = false) {
+        EXPECT_EQ(Texts(rig_.Instructions()), Texts(before_));
+        for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
+            EXPECT_TRUE(pasted ? !dataBefore_.contains(name) : IsPoint(name)) << name << " has changed";
+        }
+    }
+
+    Written AtCursor() {
+        const auto instructions = rig_.Instructions();
+        const auto found = std::ranges::find(instructions, rig_.Cursor(), &Written::line);
+        return found != instructions.end() ? *found : Written{};
+    }
+
+    /// The instruction that has just been written. No other has changed, and no data set but its own.
+    Written TakeWritten() {
+        auto written = AtCursor();
+        auto others = rig_.Instructions();
+        auto expected = before_;
+        const auto atCursor = [&](const Written& instruction) { return instruction.line == written.line; };
+        if (others.size() == expected.size()) std::erase_if(expected, atCursor);
+        std::erase_if(others, atCursor);
+        EXPECT_EQ(Texts(others), Texts(expected));
+        for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
+            EXPECT_TRUE(IsPoint(name) || Mentions(written.text, name)) << name << " has changed";
+        }
+        Remember(written);
+        return written;
+    }
+
+    void Remember(const Written& written) {
+        EXPECT_EQ(rig_.Undeclared(written.text), std::vector<std::string>()) << written.text;
+        circumstances_[rig_.Host().FileName() + written.text] = Circumstances(written);
+        writtenKinds_.insert(Kind(written));
+    }
+
+    void ExpectWrittenAsShown(const View& shown, const Written& written) {
+        ASSERT_EQ(Kind(written), Concat(shown.command, ' ', shown.variant));
+        ExpectInCode(shown, written);
+        // Not every time, or the next form would always find what this look has left behind.
+        if (written.variant == "WAIT_FOR" || HasSignalTwice(shown) || dice_.OneIn(2)) return;
+
+        const auto again = Inspect(written);
+        EXPECT_EQ(again.Values(), shown.Values());
+        for (const auto& [name, value] : shown.params) {
+            if (again.params.contains(name)) {
+                EXPECT_EQ(again.params.at(name), value) << name;
+            }
+        }
+    }
+
+    /// The robot runs the code, not the first line that the form is filled from.
+    static void ExpectInCode(const View& shown, const Written& written) {
+        const auto code = ReplaceAll(written.Code(), "-", " -");
+        const auto words = Words(code);
+        const auto values = shown.Values();
+        const auto hasUnit = [&](std::string_view unit) { return std::ranges::count(values, unit) > 0; };
+        const double perMetre = hasUnit("mm/s") ? 1000 : hasUnit("inch/min") ? 60000 / 25.4 : 1;
+        for (const auto& field : shown.fields) {
+            const auto isValue = [&](std::string_view word) {
+                if (field.kind == FieldKind::Name) return Contains(word, field.value);
+                const auto number = ParseReal(word);
+                return number && std::abs(*number - LeadingNumber(field.value) / perMetre) <= 0.5e-5;
+            };
+            if (field.kind != FieldKind::Name && field.kind != FieldKind::Number && field.kind != FieldKind::Real) continue;
+            EXPECT_TRUE(std::ranges::any_of(words, isValue)) << field.value << " is not in\n" << written.text;
+        }
+    }
+
+    /// What an instruction shares with others. Its first line repeats frames and long texts, and is renewed when it
+    /// is written again.
+    std::string Circumstances(const Written& instruction) {
+        std::string shared;
+        for (const auto& [name, declaration] : rig_.Declarations()) {
+            if (!IsPoint(name) && Mentions(instruction.text, name)) shared += declaration;
+        }
+        for (const auto number : Words(instruction.params)) {
+            if (!ParseInteger(number)) continue;
+            for (const auto& [section, key] : kLongTexts) {
+                Append(shared, rig_.Host().ConfigEntry(section, Concat(key, number)).value_or("-"), '\n');
+            }
+        }
+        return shared;
+    }
+
+    bool IsUpToDate(const Written& instruction) {
+        return circumstances_[rig_.Host().FileName() + instruction.text] == Circumstances(instruction);
+    }
+
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLongTexts{
+        {{"IO", "IN_"}, {"IO", "OUT_"}, {"Flag", "FlagText"}, {"Timer", "TimerText"}, {"Notice", "NoticeText"}}};
+
+    const Cell& cell_;
+    Rig rig_;
+    Dice dice_;
+    RandomOperator operator_{rig_, dice_};
+    std::vector<Written> before_;
+    Data dataBefore_;
+    std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
+    std::set<std::string>& writtenKinds_;
+};
+
+class RoundTrip : public testing::TestWithParam<Cell> {};
+
+TEST_P(RoundTrip, LosesNothing) {
+    const Cell& cell = GetParam();
+    const auto firstSeed = static_cast<std::uint32_t>(GTEST_FLAG_GET(random_seed)) * kSequences;
+    std::set<std::string> written;
+    for (auto seed = firstSeed; seed < firstSeed + kSequences; ++seed) {
+        Sequence sequence(cell, seed, written);
+        for (int step = 0; step < kSteps && !HasFailure(); ++step) sequence.Step();
+        ASSERT_FALSE(HasFailure()) << "seed " << seed << ":\n" << sequence.Script();
+    }
+    if (firstSeed != 0) return;
+    // The usual sequences are only worth their time if they get to write every instruction.
+    EXPECT_EQ(written.size(),
+              kUsualForms.size() + kSplineForms.size() + (cell.Cooperates() ? kCooperationForms.size() : 0))
+        << Join(written, ", ");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::ValuesIn(kCells), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace deravidedoz::integrity
