@@ -196,7 +196,8 @@ protected:
 bool IsEachOldOrNew(const Outcome& outcome, const Outcome& before, const Outcome& after) {
     if (outcome.instructions.size() != before.instructions.size()) return false;
     for (std::size_t i = 0; const auto& text : outcome.instructions) {
-        if (text != before.instructions[i] && (i >= after.instructions.size() || text != after.instructions[i])) return false;
+        if (text != before.instructions[i] && (i >= after.instructions.size() || text != after.instructions[i]))
+            return false;
         ++i;
     }
     return true;

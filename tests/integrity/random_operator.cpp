@@ -21,7 +21,7 @@ std::vector<std::string_view> KeysOf(std::string_view command) {
     if (command == "WAIT") return {"4 WAIT_FOR", "4 EXT_WAIT_FOR"};
     if (IsOneOf(command, "WSENTER", "WSEXIT")) return {"4 WSENTER", "4 WSEXIT"};
     if (command != "EXT_WAIT_FOR") return {};
-    return {"8 AND_OP", "8 OR_OP",    "8 EXOR_OP",   "8 AND_TERM",   "8 OR_TERM",    "8 EXOR_TERM", "8 DEL_OP",
+    return {"8 AND_OP",   "8 OR_OP",     "8 EXOR_OP",    "8 AND_TERM",   "8 OR_TERM",  "8 EXOR_TERM", "8 DEL_OP",
             "8 DEL_TERM", "8 TOGGLE_OP", "8 TOGGLE_NOT", "8 OWNER_LIST", "8 SYS_LIST", "8 LONG_TEXT"};
 }
 

@@ -34,11 +34,17 @@ constexpr std::string_view kCommonSetup = R"(
     declare DECL INT Count=1
 )";
 
-constexpr auto kUsualForms = std::to_array<std::string_view>({
-    "MOVE PTP", "MOVE LIN", "MOVE CIRC", "SPL_PARENT SPL_CP", "OUT OUTX", "OUT OUT_C", "OUT PULSE", "OUT SYNOUT",
-    "OUT SYNPULSE", "ANA ANOUT_STAT", "ANA ANOUT_DYN", "WAIT WAIT", "WAIT_FOR WAIT_FOR", "EXT_WAIT_FOR EXT_WAIT_FOR",
-    "IBUS MAP", "COMMENT NORMAL", "COMMENT STAMP", "TQ_MON TQ_DEFAULT", "TQ_MON TQ_LIMITS", "COLL_DETECT CD_EXPERT",
-    "INIT INIT", "INIT EXT"});
+constexpr auto kUsualForms = std::to_array<std::string_view>({"MOVE PTP",          "MOVE LIN",
+                                                              "MOVE CIRC",         "SPL_PARENT SPL_CP",
+                                                              "OUT OUTX",          "OUT OUT_C",
+                                                              "OUT PULSE",         "OUT SYNOUT",
+                                                              "OUT SYNPULSE",      "ANA ANOUT_STAT",
+                                                              "ANA ANOUT_DYN",     "WAIT WAIT",
+                                                              "WAIT_FOR WAIT_FOR", "EXT_WAIT_FOR EXT_WAIT_FOR",
+                                                              "IBUS MAP",          "COMMENT NORMAL",
+                                                              "COMMENT STAMP",     "TQ_MON TQ_DEFAULT",
+                                                              "TQ_MON TQ_LIMITS",  "COLL_DETECT CD_EXPERT",
+                                                              "INIT INIT",         "INIT EXT"});
 constexpr auto kCooperationForms = std::to_array<std::string_view>(
     {"SYNCHRON PROGSYNC", "SYNCHRON GEOLINK", "REMOTE RM_START", "REMOTE RM_WAIT", "WSENTER WSENTER", "WSEXIT WSEXIT"});
 constexpr auto kSplineForms =
@@ -107,9 +113,9 @@ public:
         dataBefore_ = rig_.Declarations();
         if (before_.empty()) return Insert();
         if (before_.size() > kLongestProgram) return Delete();
-        const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert, &Sequence::Insert, &Sequence::Change,
-                            &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen, &Sequence::Reopen,
-                            &Sequence::Paste, &Sequence::Paste, &Sequence::Wander};
+        const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
+                            &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
+                            &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
         (this->*dice_.Pick(steps))();
     }
 
@@ -332,7 +338,8 @@ private:
                 const auto number = ParseReal(word);
                 return number && std::abs(*number - LeadingNumber(field.value) / perMetre) <= 0.5e-5;
             };
-            if (field.kind != FieldKind::Name && field.kind != FieldKind::Number && field.kind != FieldKind::Real) continue;
+            if (field.kind != FieldKind::Name && field.kind != FieldKind::Number && field.kind != FieldKind::Real)
+                continue;
             EXPECT_TRUE(std::ranges::any_of(words, isValue)) << field.value << " is not in\n" << written.text;
         }
     }
