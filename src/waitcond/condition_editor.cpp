@@ -1,7 +1,6 @@
 #include "waitcond/condition_editor.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <string>
 
@@ -18,9 +17,6 @@ namespace {
 constexpr Message kTooManyOperands{"MaximumNumbersOfOperandsReached", 0, kApplication};
 constexpr Message kEmptyUserList{"NoUserListAvailable", 31, kApplication};
 constexpr Message kNoUserListFile{"NoIniFileAvailable", 32, kApplication};
-
-/// In the order in which they are toggled.
-constexpr std::array<std::string_view, 3> kOperators{"AND", "OR", "EXOR"};
 
 /// The field that has the focus, if any has.
 class Focus {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace deravidedoz {
 inline constexpr int kMaxOperands = 12;
 inline constexpr int kFirstTermPosition = 2;
 inline constexpr std::string_view kNot = "NOT";
+/// What joins two operands or two terms, in the order in which the operator toggles them.
+inline constexpr std::array<std::string_view, 3> kOperators{"AND", "OR", "EXOR"};
 
 /// The four fields of an operand. It is either a system signal with a number and a long text, or one of the user's
 /// variables with the comparison that the operator writes behind it.

@@ -13,6 +13,7 @@
 #include "model/services.h"
 #include "text/failure.h"
 #include "text/numbers.h"
+#include "text/strings.h"
 #include "waitcond/condition_layout.h"
 #include "waitcond/long_texts.h"
 #include "waitcond/operand_modes.h"
@@ -115,6 +116,23 @@ void RestoreKind(ConditionState& state, const Operand& operand, std::string_view
     }
 }
 
+/// A word that the soft keys cannot set would go into the condition as it stands: as broken code, or, in an
+/// operand's negation, as a NOT that nobody asked for.
+bool HoldsOnlyItsOwnWords(const CInlineForm& form) {
+    for (int position = kFirstTermPosition; position <= form.count(); ++position) {
+        const CField& field = *form.Field(position);
+        const std::string word = ToUpper(Trim(field.GetValue()));
+        if (IsOneOf(field.SKB(), condition_skb::kOperandOperator, condition_skb::kTermOperator) &&
+            std::ranges::find(kOperators, word) == kOperators.end()) {
+            return false;
+        }
+        if (IsOneOf(field.SKB(), condition_skb::kOperandNot, condition_skb::kTermNot) && !IsOneOf(word, "", kNot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void OpenCondition(ConditionState& state) {
@@ -138,7 +156,12 @@ void FillCondition(ConditionState& state, std::string_view params) {
         if (state.Failed()) return;
     }
     form->SetParams(params);
-    if (!state.Failed()) RefreshEwfLongTexts(state);
+    if (state.Failed()) return;
+    if (!HoldsOnlyItsOwnWords(*form)) {
+        SetLastError(state, Status::Failed);
+        return;
+    }
+    RefreshEwfLongTexts(state);
 }
 
 void ConvertWaitForToEwf(ConditionState& state) {

@@ -24,16 +24,21 @@ TEST_F(ConditionReader, RefusesADamagedFold) {
     for (const std::string& params : Texts{
              "%P ",
              "%P 2:, 9:",
-             "%P 2:, 4:, 5:$IN, 6:1, 7:",                  // cut short
-             "%P 2:, 4:, 5:$IN, 7:, 9:",                   // an entry is lost
-             "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:AND, 10:",      // an operator without operand
-             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:OR, 10:, 12:",  // a term without operand
-             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:, 9:",          // an entry twice
-             "%P 2:, 4:, 6:1, 5:$IN, 7:, 9:",              // out of order
-             "%P 3:, 5:, 6:$IN, 7:1, 8:, 10:",             // shifted
-             "%P 2:, 4:, 5:$IN, 6:1, 7:open, closed, 9:",  // an entry without number
-             "%P 2:, 4:, 5:$IN, 6:1, 7:open, door:1, 9:",  // and one whose number is none
-             "%P 2:, 4:, 5:$IN, 6:one, 7:, 9:",            // no signal number
+             "%P 2:, 4:, 5:$IN, 6:1, 7:",                                        // cut short
+             "%P 2:, 4:, 5:$IN, 7:, 9:",                                         // an entry is lost
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:AND, 10:",                            // an operator without operand
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:OR, 10:, 12:",                        // a term without operand
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:, 9:",                                // an entry twice
+             "%P 2:, 4:, 6:1, 5:$IN, 7:, 9:",                                    // out of order
+             "%P 3:, 5:, 6:$IN, 7:1, 8:, 10:",                                   // shifted
+             "%P 2:, 4:, 5:$IN, 6:1, 7:open, closed, 9:",                        // an entry without number
+             "%P 2:, 4:, 5:$IN, 6:1, 7:open, door:1, 9:",                        // and one whose number is none
+             "%P 2:, 4:, 5:$IN, 6:one, 7:, 9:",                                  // no signal number
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:FOO, 9:, 10:$IN, 11:2, 12:, 14:",     // no operator
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:, 9:, 10:$IN, 11:2, 12:, 14:",        // none at all
+             "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:, 10:, 12:, 13:$IN, 14:2, 15:, 17:",  // none between the terms
+             "%P 2:junk, 4:, 5:$IN, 6:1, 7:, 9:",                                // no negation
+             "%P 2:, 4:maybe, 5:$IN, 6:1, 7:, 9:",                               // nor here
              OneTerm(kMaxOperands + 1),
          }) {
         EXPECT_EQ(Open(params), Status::Failed) << params;
@@ -41,6 +46,10 @@ TEST_F(ConditionReader, RefusesADamagedFold) {
     EXPECT_EQ(Open(OneTerm(kMaxOperands)), Status::Ok);
     EXPECT_EQ(StoredParams(), OneTerm(kMaxOperands));
     EXPECT_EQ(TakeMessages(), Texts{});
+
+    // The controller does not mind the letter case of its words.
+    ASSERT_EQ(Open("%P 2:not, 4:Not, 5:$IN, 6:1, 7:, 8:or, 9:, 10:$IN, 11:2, 12:, 14:"), Status::Ok);
+    EXPECT_TRUE(Code().ends_with("\rWAIT FOR  not (  NOT $IN[1] or $IN[2] ) \r"));
 }
 
 TEST_F(ConditionReader, RefusesAVariableThatIsNoLongerListed) {
