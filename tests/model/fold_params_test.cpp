@@ -44,9 +44,18 @@ TEST_F(FoldParams, TheMetadataIsExactToTheBlank) {
     EXPECT_EQ(form->GetParams({.tag = ""}), ";%{}%MDERAVIDEDOZ,%C,%V,%P ");
     EXPECT_EQ(form->GetFieldParams(), "");
     DefineComment();
-    EXPECT_EQ(form->GetParams(), ";%%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello");
-    EXPECT_EQ(form->GetParams({.tag = "PE", .includeStatics = false, .withRevision = true}),
-              ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello");
+    const struct {
+        MetadataOptions options;
+        std::string_view fold;
+    } cases[] = {
+        {{}, ";%%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello"},
+        {{.tag = "PE"}, ";%{PE}%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello"},
+        {{.tag = "PE", .includeStatics = false}, ";%{PE}%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello"},
+        {{.tag = "PE", .includeStatics = false, .withRevision = true},
+         ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello"},
+        {{.withRevision = true}, ";%%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(form->GetParams(c.options), c.fold);
     EXPECT_EQ(form->GetFieldParams(false), "%P 2:hello");
 }
 
