@@ -1,5 +1,7 @@
 #include "model/services.h"
 
+#include <algorithm>
+
 #include "model/inline_form.h"
 #include "text/strings.h"
 
@@ -26,7 +28,9 @@ FoundForm FindInlineForm(ModelState& state, std::string_view keyword, std::strin
 
 void RemoveFormsByKeyword(ModelState& state, std::initializer_list<std::string_view> keywords) {
     for (const auto keyword : keywords) {
-        if (state.IlfCatalog.Find(keyword) != nullptr) state.IlfCatalog.Remove(keyword);
+        // The form is found by its keyword, exactly, and goes by the key under which such forms are filed.
+        const auto hasKeyword = [&](const auto& form) { return form->Keyword == keyword; };
+        if (std::ranges::any_of(state.IlfCatalog, hasKeyword)) state.IlfCatalog.Remove(keyword);
     }
 }
 

@@ -49,7 +49,7 @@ struct FoundForm {
 /// Searches nothing while a status is set: the answer is then no form and `Status::Ok`.
 FoundForm FindInlineForm(ModelState& state, std::string_view keyword, std::string_view variant,
                          std::optional<std::int16_t> lineNo = {});
-/// Removes the forms that are filed under these keywords, where there are any.
+/// For each keyword that some form has (letter case counts), removes the form filed under it; fails when none is.
 void RemoveFormsByKeyword(ModelState& state, std::initializer_list<std::string_view> keywords);
 /// The catalogue's list of that name; fails when there is none.
 CParamList& CatalogList(const ModelState& state, std::string_view name);

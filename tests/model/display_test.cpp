@@ -41,6 +41,22 @@ TEST_F(Display, AMotionShowsItsDistanceFramesAndMonitoring) {
     EXPECT_THROW(form->GetDisplay(), Failure);
 }
 
+TEST_F(Display, TheFoldLineOfAPointToPointMotion) {
+    OpenMotion();
+    ASSERT_TRUE(host.Put("PPDAT1", "{APO_DIST 20}"));
+    form->SetParams("");
+    host.Setting("WRITE_APO", "State", "True");
+    ASSERT_TRUE(host.Put("TOOL_NAME[1,]", "\"gripper\""));
+    ASSERT_TRUE(host.Put("BASE_NAME[2,]", "\"table\""));
+
+    const auto shown = form->GetDisplay(" ");
+    EXPECT_EQ(shown, " PTP P1 CONT= 20 mm Vel= 100 % PDAT1 Tool[1]:gripper Base[2]:table CD");
+    EXPECT_EQ(CInlineForm::FormatDisplay(shown), " PTP P1 CONT=20 mm Vel=100 % PDAT1 Tool[1]:gripper Base[2]:table CD");
+    const CParam& distance = CatalogList(state, "PDAT").Get("APO_DIS");
+    EXPECT_EQ(distance.Unit, "mm");
+    EXPECT_EQ(distance.Value().As<CNumberField>().Max(), 300);
+}
+
 TEST_F(Display, AnAxisPointHasNoFrames) {
     OpenMotion();
     ASSERT_TRUE(host.Put("FP1", "{IPO_FRAME #TCP,TQ_STATE FALSE}"));

@@ -44,9 +44,18 @@ TEST_F(FoldParams, TheMetadataIsExactToTheBlank) {
     EXPECT_EQ(form->GetParams({.tag = ""}), ";%{}%MDERAVIDEDOZ,%C,%V,%P ");
     EXPECT_EQ(form->GetFieldParams(), "");
     DefineComment();
-    EXPECT_EQ(form->GetParams(), ";%%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello");
-    EXPECT_EQ(form->GetParams({.tag = "PE", .includeStatics = false, .withRevision = true}),
-              ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello");
+    const struct {
+        MetadataOptions options;
+        std::string_view fold;
+    } cases[] = {
+        {{}, ";%%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello"},
+        {{.tag = "PE"}, ";%{PE}%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello"},
+        {{.tag = "PE", .includeStatics = false}, ";%{PE}%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello"},
+        {{.tag = "PE", .includeStatics = false, .withRevision = true},
+         ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:hello"},
+        {{.withRevision = true}, ";%%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:;, 2:hello"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(form->GetParams(c.options), c.fold);
     EXPECT_EQ(form->GetFieldParams(false), "%P 2:hello");
 }
 
@@ -125,6 +134,7 @@ TEST_F(FoldParams, KeysAndFlagsOfTheFieldsThatTheHostNames) {
         {"%P 1:x, 9:y", Texts{"A"}, Status::Ok, 1, Status::MalformedEntry},
         {"%P 1:x, y", std::nullopt, Status::MalformedEntry, 1, Status::MalformedEntry},
         {"%P 1:x, 3:y", std::nullopt, Status::Failed, 1, Status::Failed},
+        {"%P 1:x, 2:y\r\nHALT", std::nullopt, Status::MalformedEntry, 0, Status::MalformedEntry},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,6 +153,8 @@ TEST_F(FoldParams, OneValueOfAFold) {
     EXPECT_FALSE(form->GetParamByKey("B", "%P 2:x"));
     EXPECT_EQ(TakeStatus(), Status::Ok);
     EXPECT_FALSE(form->GetParamByKey("C", "%P stray, 3:x"));
+    EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
+    EXPECT_FALSE(form->GetParamByKey("C", "%P 3:x\nHALT"));
     EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
 
     EXPECT_EQ(GetFoldParamValue("%P 11:a, x:1:b, 1:c", 1), "c");
@@ -169,6 +181,27 @@ TEST_F(FoldParams, AStampComesBackAsItWasWritten) {
         form->SetCommentParamsILF(params);
         EXPECT_EQ(form->GetFieldParams(), params);
     }
+}
+
+TEST_F(FoldParams, AStampWithACommaInItsChanges) {
+    DefineStamp();
+    const Texts written{";", "1.2.09 10:30", " NAME:", "op1", "CHANGES:", "gripper, new offset"};
+    for (int position = 1; position <= 6; ++position) form->Field(position)->SetValue(written[position - 1]);
+    const auto fold = form->GetParams({.tag = "PE", .withRevision = true});
+    EXPECT_EQ(fold,
+              ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VSTAMP,%P 1:;, 2:1.2.09 10:30, 3: NAME:, 4:op1, "
+              "5:CHANGES:, 6:gripper, new offset");
+
+    // The general reader cuts the changes at their comma; the comment's own reader cuts at the labels.
+    DefineStamp();
+    form->SetParams(fold);
+    EXPECT_EQ(Values(), (Texts{";", "1.2.09 10:30", " NAME:", "op1", "CHANGES:", "gripper"}));
+    DefineStamp();
+    form->SetCommentParamsILF(fold.substr(fold.find("%P")));
+    EXPECT_EQ(Values(), written);
+    form->SetCommentParamsILF("%P 4:op2");
+    EXPECT_EQ(Values(), (Texts{";", "1.2.09 10:30", " NAME:", "op2", "CHANGES:", "gripper, new offset"}));
+    EXPECT_EQ(TakeStatus(), Status::Ok);
 }
 
 TEST_F(FoldParams, OneTextOfAStampChangesAlone) {

@@ -24,11 +24,22 @@ TEST_F(SharedServices, FindsTheCataloguesOwnFormOrSaysWhatIsUnknown) {
 }
 
 TEST_F(SharedServices, RemovingAFormLeavesTheOthersUnderTheirKeys) {
-    state.IlfCatalog.Add(std::make_shared<CInlineForm>(state), "FIRST");
+    const auto first = std::make_shared<CInlineForm>(state);
+    first->Def({.keyword = "FIRST"});
+    form->Def({.keyword = "FIRST", .variant = "OTHER"});
+    const auto third = std::make_shared<CInlineForm>(state);
+    third->Def({.keyword = "THIRD"});
+    state.IlfCatalog.Add(first, "FIRST");
     state.IlfCatalog.Add(form, "SECOND");
-    RemoveFormsByKeyword(state, {"MISSING", "FIRST"});
-    EXPECT_EQ(state.IlfCatalog.count(), 1);
+    state.IlfCatalog.Add(third, "Third");
+    RemoveFormsByKeyword(state, {"MISSING", "FIRST", "SECOND", "third"});
+    EXPECT_EQ(state.IlfCatalog.count(), 2);
     EXPECT_EQ(state.IlfCatalog.At("second"), form);
+    EXPECT_EQ(state.IlfCatalog.At("THIRD"), third);
+
+    form->Def({.keyword = "UNFILED"});
+    EXPECT_THROW(RemoveFormsByKeyword(state, {"UNFILED"}), Failure);
+    EXPECT_EQ(state.IlfCatalog.count(), 2);
 }
 
 TEST_F(SharedServices, OnlyTheWordTrueSwitchesASettingOn) {
