@@ -182,7 +182,12 @@ void SetGeolinkBaseAccess(CatalogState& state) {
     const bool slave = state.CurrentIlf->ValueOf("ROBOT") == "SLAVE";
     auto& bases = state.CurrentIlf->Get<CListField>("BASE");
     bases.Access = ShownIf(slave);
-    if (slave) FillFrameNameList(state, bases, /*refresh=*/true);
+    if (!slave) return;
+    // The names remembered for a refresh are those that the motions' frame list shows. A coupled base is chosen by
+    // its name, so this list is built anew, and leaves that memory to the frame list.
+    const auto listed = state.ListedBaseNames;
+    FillFrameNameList(state, bases, /*refresh=*/false);
+    state.ListedBaseNames = listed;
 }
 
 }  // namespace deravidedoz

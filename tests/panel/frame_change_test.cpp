@@ -150,5 +150,29 @@ TEST_F(FrameChange, FramesPointsAndTextChangeTogetherWhicheverCallFails) {
     }
 }
 
+TEST_F(FrameChange, ASecondYesAfterAFailedOneConvertsEachPointOnce) {
+    const auto data = standIn.DataListText();
+    const auto program = standIn.Text();
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        standIn.Text(program);
+        standIn.DataListText(data);
+        Run("open /R1/MAIN.SRC\ngoto 1\nedit\nparams 2\nparam 1 2\nparam 2 2\nparam 3 #TCP\naccept");
+        standIn.Faults().Arm(call);
+        panel.Execute("answer yes");
+        const bool fired = standIn.Faults().Fired();
+        // Whatever the first answer left open, the operator asks again.
+        if (panel.Execute("accept")) {
+            EXPECT_TRUE(panel.Execute("answer yes")) << out.str();
+        }
+        panel.Execute("cancel");
+        ExpectFlangeAsTaught();
+        EXPECT_EQ(Get("FS1.TOOL_NO") == "2", Contains(*standIn.Text(), "Tool[2]"));
+        ASSERT_FALSE(HasFailure());
+        if (!fired) break;
+    }
+    EXPECT_TRUE(Contains(Get("FS1"), "TOOL_NO 2,BASE_NO 2,IPO_FRAME #TCP")) << Get("FS1");
+}
+
 }  // namespace
 }  // namespace deravidedoz::panel
