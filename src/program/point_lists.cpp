@@ -10,12 +10,13 @@ namespace {
 
 constexpr std::string_view kNoPoint = "     ";
 
-// The patterns take blanks and tabs but no line end for white space, so a match never reaches into the next line.
+// White space in the patterns is any but a line end, so a match never reaches into the next line.
 
 std::string MotionPattern(std::string_view commands) {
-    return Concat(R"(^[ \t]*()", commands, R"()[ \t]+(\w+)[ \t]*,*[ \t]*(\w*))");
+    return Concat(R"(^[^\S\r\n]*()", commands, R"()[^\S\r\n]+(\w+)[^\S\r\n]*,*[^\S\r\n]*(\w*))");
 }
-constexpr std::string_view kSearchPattern = R"(^[ \t]*BF_Search[ \t]*\([ \t]*#MoveWithLin[ \t]*,[ \t]*(X\w+)\))";
+constexpr std::string_view kSearchPattern =
+    R"(^[^\S\r\n]*BF_Search[^\S\r\n]*\([^\S\r\n]*#MoveWithLin[^\S\r\n]*,[^\S\r\n]*(X\w+)\))";
 
 /// The groups of a motion pattern, and that of the search pattern behind it.
 struct MotionLine {

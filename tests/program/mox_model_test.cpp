@@ -130,13 +130,14 @@ TEST_F(MoxModel, SplitsBlocksOfLines) {
 
 TEST_F(MoxModel, FindsThePointsOfEveryLine) {
     constexpr std::string_view kBlock =
-        ";FOLD PTP P9\nPTP XP1\nLIN XP2\rPTP XP1 C_PTP\n CIRC XP3, XP4\nptp xp6\nbf_search ( #MoveWithLin , XP5)\n";
+        ";FOLD PTP P9\nPTP XP1\nLIN XP2\rPTP XP1 C_PTP\n CIRC XP3, XP4\nptp xp6\nbf_search ( #MoveWithLin , XP5)\n"
+        "\vSLIN\fXP8\n";
     const CMoxModel model(state);
     PointList points;
     model.MatchAllFoldPoints(kBlock, points);
-    EXPECT_EQ(points, (PointList{"XP1", "XP2", "XP4", "xp6", "XP5"}));
+    EXPECT_EQ(points, (PointList{"XP1", "XP2", "XP4", "xp6", "XP5", "XP8"}));
     model.MatchAllFoldPoints(kBlock, points, true);
-    EXPECT_EQ(points, (PointList{"XP1", "XP2", "XP4", "xp6", "XP5", "XP3"}));
+    EXPECT_EQ(points, (PointList{"XP1", "XP2", "XP4", "xp6", "XP5", "XP8", "XP3"}));
 }
 
 TEST_F(MoxModel, CollectsEachSplinePointOnce) {
