@@ -128,6 +128,16 @@ TEST_F(ImplicitTouch, SettlesTheTwoPointsOfACircleInTurn) {
     EXPECT_TRUE(Contains(host.DataListText(), "DECL E6AXIS XEND="));
 }
 
+TEST_F(ImplicitTouch, ASisterPackageKeepsItsOwnPointMessages) {
+    Rename("CIRC", kPoint2, "NEW");
+    const auto dialog = std::make_shared<CPointCopy>(state);
+    dialog->Init({"DlgCopyPreviousPosition", state.Tools->GetModulePath(kProgram), "NEW", {}, PointKind::TargetPoint});
+    ASSERT_TRUE(dialog->Fire("MvKelvra", *state.Client));
+    EXPECT_EQ(Answer("Yes"), Verdict::Confirmed);
+    EXPECT_EQ(TakeMessages(), Texts{"message PointCopied (MVKELVRA, 0): NEW"});
+    EXPECT_EQ(Get("XNEW.X"), "2");
+}
+
 TEST_F(ImplicitTouch, LeavesTheLastWordToAWarningThatIsDue) {
     Declare("DECL FDAT FNEW={TOOL_NO 9}");
     Rename("LIN", kPoint1, "NEW");
