@@ -29,19 +29,27 @@ std::string StoredDisplay(PackageState& state, const Instruction& line) {
 
 void ResetChangeLog(PackageState& state) {
     ChangeLog(state).Reset();
+    state.ChangeLogFrom.clear();
 }
 
 void WriteChangeLogFrom(PackageState& state, const Instruction& line) {
     if (line.params.empty() || !state.ChangeLogOn || state.HostCallMode != call_mode::kChange) return;
-    const auto detail = Concat(LineLabel(line), " From: ", StoredDisplay(state, line));
+    state.ChangeLogFrom = Concat(LineLabel(line), " From: ", StoredDisplay(state, line));
     ChangeLog(state).Event("Change");
-    ChangeLog(state).Detail(detail);
+    ChangeLog(state).Detail(state.ChangeLogFrom);
 }
 
 void WriteChangeLogTo(PackageState& state, const Instruction& line) {
     if (!state.CurrentIlf || !state.ChangeLogOn) return;
-    ChangeLog(state).Detail(Concat(" To:", state.CurrentIlf->GetDisplay(), " (", line.fileName, ')'));
-    ChangeLog(state).Write(kChangeOrigin);
+    auto& log = ChangeLog(state);
+    log.Detail(Concat(" To:", state.CurrentIlf->GetDisplay(), " (", line.fileName, ')'));
+    log.Write(kChangeOrigin);
+    // A held or rejected acceptance is followed by another one, whose record tells the line's old state once more
+    // and only its own new one.
+    log.Reset();
+    if (state.ChangeLogFrom.empty()) return;
+    log.Event("Change");
+    log.Detail(state.ChangeLogFrom);
 }
 
 void LogNewLine(PackageState& state, const Instruction& line) {
