@@ -17,7 +17,8 @@ struct HostTouchUpAnswer {
     std::string ResultText;
 };
 
-/// Implemented by the package, which is told how each touch-up ended.
+/// Implemented by the package, which is told how each touch-up ended. Unlike most of `IXVP`, the answer has no call
+/// frame of its own: what goes wrong in it reaches the host as `Failure`.
 class ITouchUp {
 public:
     virtual ~ITouchUp() = default;

@@ -129,6 +129,26 @@ TEST_F(CellTest, NoNameLeadsOutside) {
     EXPECT_EQ(Files(), std::set<std::string>{"A.SRC"});
 }
 
+TEST_F(CellTest, NoLinkToAFileOutsideIsWrittenThrough) {
+    fs::create_directories(cell / "R1");
+    std::ofstream(root / "OUTSIDE.SRC") << "HALT\n";
+    fs::create_symlink(root / "OUTSIDE.SRC", cell / "R1" / "LINKED.SRC");
+    fs::create_symlink(root / "NOWHERE.SRC", cell / "R1" / "DANGLING.SRC");
+    StandIn host;
+    host.Load(cell.native());
+    EXPECT_FALSE(host.Open("/R1/LINKED.SRC"));
+    // A link that leads nowhere may be replaced by a program of the cell, but nothing follows it outside.
+    ASSERT_TRUE(host.Open("/R1/DANGLING.SRC"));
+    host.Text("HALT\n");
+    host.Save();
+    EXPECT_FALSE(fs::exists(root / "NOWHERE.SRC"));
+    EXPECT_EQ(Read("R1/DANGLING.SRC"), "HALT\n");
+    std::ifstream outside(root / "OUTSIDE.SRC");
+    std::string text;
+    std::getline(outside, text, '\0');
+    EXPECT_EQ(text, "HALT\n");
+}
+
 TEST_F(CellTest, NoNameIsBothAFileAndAFolder) {
     Write("OLD.SRC", "");
     StandIn host;
