@@ -75,7 +75,7 @@ void CMV::IXVP_GetInlineForm(std::string& strForm, std::int32_t& nCallbackFlags,
                              std::string& strCmd, std::string& strVariant, std::string& /*strRevision*/) {
     auto line = Line(szParam, szFileName, nLineNo, strCmd, strVariant);
     auto form = OpenAndDescribeForm(state_, line, nEdMode);
-    strForm = std::move(form.description);
+    if (form.description) strForm = std::move(*form.description);
     nCallbackFlags = form.flags;
     strCmd = std::move(line.command);
     strVariant = std::move(line.variant);

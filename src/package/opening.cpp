@@ -48,10 +48,14 @@ Status LookUpForm(PackageState& state, const Instruction& line) {
     return status;
 }
 
+/// The line takes the form's command and variant only when the catalogue has that form.
 bool SubstituteForm(PackageState& state, Instruction& line, std::string_view command, std::string_view variant) {
+    auto [form, status] = FindInlineForm(state, command, variant, line.lineNo);
+    state.CurrentIlf = std::move(form);
+    if (status != Status::Ok) return Refuse(state, Status::Failed);
     line.command = command;
     line.variant = variant;
-    return LookUpForm(state, line) == Status::Ok || Refuse(state, Status::Failed);
+    return true;
 }
 
 /// "A motion" is a segment inside a spline block, and a PTP anywhere else.
@@ -70,13 +74,13 @@ bool SelectMotionIlf(PackageState& state, Instruction& line, std::int16_t edMode
 /// The wildcard holds the place of a motion that is yet to be taught. Only a paste keeps it as it is.
 bool CheckPtpWildcard(PackageState& state, Instruction& line) {
     if (state.IsPasting()) return true;
+    if (!SubstituteForm(state, line, "MOVE", "PTP")) return false;
     line.params.clear();
     state.EditExistingLine = false;
-    return SubstituteForm(state, line, "MOVE", "PTP");
+    return true;
 }
 
 bool ChooseForm(PackageState& state, Instruction& line, std::int16_t edMode) {
-    if (const auto status = LookUpForm(state, line); status != Status::Ok) return Refuse(state, status);
     if (!state.CurrentIlf->IsFileTypAllowed(line.fileName)) {
         RefuseFileType(state, line.fileName);
         return Refuse(state, Status::Refused);
@@ -145,15 +149,23 @@ bool OpensAsCondition(const PackageState& state) {
     return state.CurrentIlf->Variante == "WAIT_FOR" && state.EditExistingLine && !state.BlockChangeRunning;
 }
 
-void Open(PackageState& state, Instruction& request, std::int16_t edMode) {
+/// How an opening without a form ended. A form that is refused in this file or at this place leaves the edit as it was:
+/// a refresh of an existing line that is refused once is still about that line.
+enum class Ending { Through, Refused };
+
+Ending Open(PackageState& state, Instruction& request, std::int16_t edMode) {
     const auto formBefore = state.CurrentIlf;
     const bool refresh = IsBlank(request.params) && (state.ModulProcActive || state.BlockChangeRunning);
-    if (!ChooseForm(state, request, edMode)) return;
+    if (const auto status = LookUpForm(state, request); status != Status::Ok) {
+        SetLastError(state, status);
+        return Ending::Through;
+    }
+    if (!ChooseForm(state, request, edMode)) return Ending::Refused;
 
     auto line = request;
     const auto tag = SplitPackageTag(state, line.params);
     if (tag) line.params = tag->motion;
-    if (!ReadPlace(state, line, edMode)) return;
+    if (!ReadPlace(state, line, edMode)) return Ending::Refused;
     PrepareForm(state, line);
 
     const bool asCondition = OpensAsCondition(state);
@@ -162,7 +174,7 @@ void Open(PackageState& state, Instruction& request, std::int16_t edMode) {
                               .tag = tag ? &*tag : nullptr,
                               .sameForm = refresh && formBefore.Get() == state.CurrentIlf.Get(),
                               .valuesOnly = asCondition});
-    if (state.Failed()) return;
+    if (state.Failed()) return Ending::Through;
     WriteChangeLogFrom(state, line);
     if (asCondition) {
         ConvertWaitForToEwf(state);
@@ -174,20 +186,24 @@ void Open(PackageState& state, Instruction& request, std::int16_t edMode) {
     // The acceptance of an existing line compares with the line as it is stored, not with the last refresh.
     if (!refresh || !state.EditExistingLine) state.ShownIlf = state.CurrentIlf->Copy();
     StripSyncParams(state);
+    return Ending::Through;
 }
 
+enum class Opening { Opened, Failed, Refused };
+
 template <typename Work>
-bool RunOpening(PackageState& state, Instruction& line, const Work& work) {
+Opening RunOpening(PackageState& state, Instruction& line, const Work& work) {
+    auto ending = Ending::Through;
     const bool opened = RunCall(state, OnFailure::KeepQuiet, [&] {
         if (!CheckRobotCalibrated(state)) return;
         TakeUpRequest(state, line);
-        work();
+        ending = work();
     });
-    if (!opened) {
-        state.EditExistingLine = false;
-        state.CurrentIlf = nullptr;
-    }
-    return opened;
+    if (opened) return Opening::Opened;
+    state.CurrentIlf = nullptr;
+    if (ending == Ending::Refused) return Opening::Refused;
+    state.EditExistingLine = false;
+    return Opening::Failed;
 }
 
 }  // namespace
@@ -201,21 +217,30 @@ bool CheckRobotCalibrated(ModelState& state) {
 }
 
 bool OpenForm(PackageState& state, Instruction& line, std::int16_t edMode) {
-    return RunOpening(state, line, [&] { Open(state, line, edMode); });
+    return RunOpening(state, line, [&] { return Open(state, line, edMode); }) == Opening::Opened;
 }
 
 DescribedForm OpenAndDescribeForm(PackageState& state, Instruction& line, std::int16_t edMode) {
-    DescribedForm result;
+    DescribedForm result{.description = ""};
     state.DisplayOutdated = false;
-    const bool opened = RunOpening(state, line, [&] {
+    const auto opening = RunOpening(state, line, [&] {
         if (auto handover = CancelForeignIlf(state, line.command)) {
             result.description = std::move(*handover);
-            return;
+            return Ending::Through;
         }
-        Open(state, line, edMode);
+        const auto ending = Open(state, line, edMode);
         if (!state.Failed()) result = {state.CurrentIlf->GetFormated(), callback::kFormFilled};
+        return ending;
     });
-    return opened ? result : DescribedForm{.flags = callback::kFailed};
+    switch (opening) {
+    case Opening::Opened:
+        return result;
+    case Opening::Refused:
+        return {.description = std::nullopt, .flags = callback::kFailed};
+    case Opening::Failed:
+        break;
+    }
+    return {.description = "", .flags = callback::kFailed};
 }
 
 }  // namespace deravidedoz

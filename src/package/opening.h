@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "package/package_state.h"
@@ -15,7 +16,7 @@ bool CheckRobotCalibrated(ModelState& state);
 bool OpenForm(PackageState& state, Instruction& line, std::int16_t edMode = edit_mode::kEditable);
 
 struct DescribedForm {
-    std::string description;
+    std::optional<std::string> description;  ///< none when the host's is to stay
     std::int32_t flags = callback::kNone;
 };
 

@@ -128,6 +128,30 @@ TEST_F(HostCalls, AnExistingLineKeepsItsBarThroughASwitch) {
     EXPECT_EQ(SoftKeyBar(), "MOD_LIN_SKB");
 }
 
+TEST_F(HostCalls, ARefusedRefreshIsStillAboutTheExistingLine) {
+    Open("MOVE", "PTP", kStoredPtp);
+    EXPECT_EQ(Change("%P 1:LIN"), kFormChanged | kFormFilled);
+
+    // A line that may not be edited here: refused without a form, and what the host holds stays as it is.
+    editMode = edit_mode::kOnClosedFold;
+    description = "as the host had it";
+    EXPECT_EQ(Refresh(), kFailed);
+    EXPECT_EQ(LastError(), Status::Refused);
+    EXPECT_EQ(description, "as the host had it");
+    EXPECT_EQ(Focus(1), kFailed);
+
+    editMode = edit_mode::kEditable;
+    EXPECT_EQ(Refresh(), kFormFilled);
+    EXPECT_EQ(SoftKeyBar(), "MOD_LIN_SKB");
+
+    // A form that is not found empties the description.
+    line.variant = "NOSUCH";
+    description = "as the host had it";
+    EXPECT_EQ(Refresh(), kFailed);
+    EXPECT_EQ(LastError(), Status::UnknownVariant);
+    EXPECT_EQ(description, "");
+}
+
 TEST_F(HostCalls, EachModeHasItsOwnPermission) {
     struct Case {
         std::int16_t mode;
