@@ -154,13 +154,14 @@ void CMV::IXVP_GetPointName(std::string& strPointName, std::string_view szParam,
                             std::string_view szVariant, std::string_view /*szRevision*/, std::string& strTool,
                             std::string& strBase, std::string& strIPO_Mode) {
     SetLastError(state_, Status::Ok);
-    strPointName.clear();  // the dialog knows the name
+    strPointName.clear();
     if (!CheckRobotCalibrated(state_)) return;
-    auto frames = GetIlfPointName(state_, {szParam, nPointParam, szFileName, nLineNo, szCmd, szVariant}, *this);
-    if (!frames) return;
-    strTool = std::move(frames->tool);
-    strBase = std::move(frames->base);
-    strIPO_Mode = std::move(frames->ipoMode);
+    auto point = GetIlfPointName(state_, {szParam, nPointParam, szFileName, nLineNo, szCmd, szVariant}, *this);
+    if (!point) return;
+    strPointName = std::move(point->name);
+    strTool = std::move(point->frames.tool);
+    strBase = std::move(point->frames.base);
+    strIPO_Mode = std::move(point->frames.ipoMode);
 }
 
 void CMV::ITouchUp_AnswerObject(const HostTouchUpAnswer& obj) {

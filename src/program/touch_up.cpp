@@ -83,7 +83,7 @@ std::shared_ptr<ICDialog> MakeDialog(ProgramState& state, const TouchUpRequest& 
     return dialog;
 }
 
-std::optional<FrameTriple> OpenTouchUp(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner) {
+std::optional<TeachablePoint> OpenTouchUp(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner) {
     auto form = FindFormOrSetStatus(state, request.command, request.variant);
     if (!form) return std::nullopt;
     LogPointNameInconsistent(state);
@@ -93,15 +93,15 @@ std::optional<FrameTriple> OpenTouchUp(ProgramState& state, const TouchUpRequest
     const auto point = CheckPointFrameData(state, request, *form);
     if (!point || state.Failed()) return std::nullopt;
     OpenDialog(state, MakeDialog(state, request, *form, *point, owner), ShownWhen::FireIsFalse);
-    return point->frames;
+    return point;
 }
 
 }  // namespace
 
-std::optional<FrameTriple> GetIlfPointName(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner) {
-    std::optional<FrameTriple> frames;
-    if (!state.OpenHostDialog) Guarded(state, [&] { frames = OpenTouchUp(state, request, owner); });
-    return frames;
+std::optional<TeachablePoint> GetIlfPointName(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner) {
+    std::optional<TeachablePoint> point;
+    if (!state.OpenHostDialog) Guarded(state, [&] { point = OpenTouchUp(state, request, owner); });
+    return point;
 }
 
 std::optional<TeachablePoint> CheckPointFrameData(ProgramState& state, const TouchUpRequest& request,

@@ -29,14 +29,14 @@ struct TouchUpRequest {
     std::string_view variant;
 };
 
-/// Opens the host's touch-up dialog for a point of the open form, or else of the line. Answers the point's frames;
-/// nothing when it may not be taught, or a dialog is open already.
-std::optional<FrameTriple> GetIlfPointName(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner);
-
 struct TeachablePoint {
     std::string name;
     FrameTriple frames;
 };
+
+/// Opens the host's touch-up dialog for a point of the open form, or else of the line. Answers the point's name and
+/// frames; nothing when it may not be taught, or a dialog is open already.
+std::optional<TeachablePoint> GetIlfPointName(ProgramState& state, const TouchUpRequest& request, TouchUpOwner& owner);
 
 /// The point that is asked for; nothing, and the operator has been told why, when it may not be taught.
 std::optional<TeachablePoint> CheckPointFrameData(ProgramState& state, const TouchUpRequest& request,

@@ -81,10 +81,12 @@ TEST_F(Acceptance, NothingGoesOnWithoutItsDialog) {
 TEST_F(Acceptance, OneTouchUpDialogAtATime) {
     OpenStored();
     const auto frames = TouchUp();
+    EXPECT_EQ(pointName, "P1");
     EXPECT_EQ(frames.tool, "TOOL_DATA[2]");
     EXPECT_EQ(frames.base, "BASE_DATA[3]");
     EXPECT_EQ(frames.ipoMode, "#BASE");
     TouchUp();
+    EXPECT_EQ(pointName, "");
     EXPECT_EQ(TakeMessages().size(), 1U);
 
     host.Display().Answer("No");

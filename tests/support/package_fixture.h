@@ -81,12 +81,11 @@ struct PackageFixture : testing::Test {
         return name;
     }
 
-    /// Asks for the touch-up of a point, and answers the frames that come back.
+    /// Asks for the touch-up of a point, keeps the `pointName` that comes back, and answers the frames.
     FrameTriple TouchUp(std::int16_t point = 1) {
-        std::string name;
         FrameTriple frames;
-        package.IXVP_GetPointName(name, line.params, point, line.fileName, line.lineNo, line.command, line.variant, "",
-                                  frames.tool, frames.base, frames.ipoMode);
+        package.IXVP_GetPointName(pointName, line.params, point, line.fileName, line.lineNo, line.command, line.variant,
+                                  "", frames.tool, frames.base, frames.ipoMode);
         return frames;
     }
 
@@ -120,6 +119,7 @@ struct PackageFixture : testing::Test {
     std::int16_t editMode = edit_mode::kEditable;
     std::string description;  ///< of the form, from the last `Open` or `Refresh`
     std::string handle;
+    std::string pointName;  ///< from the last `TouchUp`
 
 private:
     /// Shows a call that leaves its flags as they came.
