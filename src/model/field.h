@@ -31,7 +31,7 @@ public:
     virtual void FileName(std::string_view fileName) { fileName_ = fileName; }
 
     /// Only enabled fields are described to the host and counted by it.
-    virtual bool Enable() const { return SharesBit(Access, state_->AccessMask); }
+    virtual bool Enable() const { return state_->Shows(Access); }
 
     /// Whether the field holds the name that the operator gave a signal.
     bool IsLongText() const;
