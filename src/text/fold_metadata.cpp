@@ -12,7 +12,7 @@ constexpr std::size_t kLongestTag = 2;
 
 /// Takes the mark, its value and the comma behind it off the text.
 std::optional<std::string_view> TakeItem(std::string_view& text, std::string_view mark) {
-    text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    text = TrimStart(text);
     if (!text.starts_with(mark)) return std::nullopt;
     text.remove_prefix(mark.size());
     const auto value = text.substr(0, text.find_first_of(",;"));
@@ -33,7 +33,7 @@ std::optional<FoldMetadata> ReadAt(std::string_view line, std::size_t start) {
     const auto command = TakeItem(rest, "%C");
     const auto variant = TakeItem(rest, "%V");
     if (!module || !command || !variant) return std::nullopt;
-    const auto next = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+    const auto next = TrimStart(rest);
     return FoldMetadata{start, revision.value_or(""), *module, *command, *variant, next.starts_with("%P") ? next : ""};
 }
 
