@@ -39,6 +39,14 @@ bool Attempt(Step&& step) {
     }
 }
 
+/// The answer of a step that may fail without anyone being told; an empty one when it does.
+template <typename Step>
+auto Attempted(Step&& step) {
+    decltype(step()) answer{};
+    Attempt([&] { answer = step(); });
+    return answer;
+}
+
 // Catalogue
 
 struct FoundForm {
