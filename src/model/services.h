@@ -81,7 +81,8 @@ inline constexpr std::string_view kTorqueModule = "TQM";
 
 inline constexpr std::string_view kLogSource = "MV_ORVO";
 /// Where the record of something that went wrong inside the package is filed.
-inline constexpr LogOrigin kFaultLog{kPackageModule, kPackageModule, 10, kPackageModule, 4, 4};
+inline constexpr LogOrigin kFaultLog{
+    .source = kPackageModule, .module = kPackageModule, .category = kPackageModule, .number1 = 4, .number2 = 4};
 
 /// The host finds the text by key and module, and gives the type its meaning.
 struct Message {

@@ -8,7 +8,7 @@ namespace deravidedoz {
 namespace {
 
 constexpr std::string_view kStartMark = ";%";
-constexpr std::size_t kLongestTag = 2;
+constexpr std::size_t kLongestTag = 4;  ///< "{PE}", braces included
 
 /// Takes the mark, its value and the comma behind it off the text.
 std::optional<std::string_view> TakeItem(std::string_view& text, std::string_view mark) {
@@ -24,7 +24,7 @@ std::optional<std::string_view> TakeItem(std::string_view& text, std::string_vie
 std::optional<FoldMetadata> ReadAt(std::string_view line, std::size_t start) {
     auto rest = line.substr(start + kStartMark.size());
     if (rest.starts_with('{')) {
-        const auto tagEnd = rest.substr(0, kLongestTag + 2).find('}');
+        const auto tagEnd = rest.substr(0, kLongestTag).find('}');
         if (tagEnd == std::string_view::npos) return std::nullopt;
         rest.remove_prefix(tagEnd + 1);
     }
