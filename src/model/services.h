@@ -16,18 +16,6 @@ namespace deravidedoz {
 
 void SetLastError(ModelState& state, Status status);
 
-/// Runs a step whose failure is not passed on but becomes `Status::Failed`. Answers whether it ran to its end.
-template <typename Step>
-bool Guarded(ModelState& state, Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const Failure&) {
-        SetLastError(state, Status::Failed);
-        return false;
-    }
-}
-
 /// Runs a step that may fail without anyone being told. Answers whether it ran to its end.
 template <typename Step>
 bool Attempt(Step&& step) {
@@ -37,6 +25,14 @@ bool Attempt(Step&& step) {
     } catch (const Failure&) {
         return false;
     }
+}
+
+/// Runs a step whose failure is not passed on but becomes `Status::Failed`. Answers whether it ran to its end.
+template <typename Step>
+bool Guarded(ModelState& state, Step&& step) {
+    if (Attempt(step)) return true;
+    SetLastError(state, Status::Failed);
+    return false;
 }
 
 /// The answer of a step that may fail without anyone being told; an empty one when it does.
