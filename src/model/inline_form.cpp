@@ -15,7 +15,7 @@ int FileTypeOf(std::string_view fileName) {
     if (extension == ".SRC") return file_type::kProgram;
     if (extension == ".DAT") return file_type::kDataList;
     if (extension == ".SUB") return file_type::kSubroutine;
-    return 0;
+    return file_type::kOther;
 }
 
 /// The list names of those parameter-list fields that are wanted.

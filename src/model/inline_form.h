@@ -18,6 +18,7 @@ namespace deravidedoz {
 
 /// The bits of `AllowedFileTypes`.
 namespace file_type {
+constexpr std::int16_t kOther = 0;       ///< no form may stand in it
 constexpr std::int16_t kProgram = 1;     ///< *.SRC
 constexpr std::int16_t kDataList = 2;    ///< *.DAT
 constexpr std::int16_t kSubroutine = 4;  ///< *.SUB
