@@ -17,13 +17,14 @@ struct FrameTriple {
     bool operator==(const FrameTriple&) const = default;
 };
 
+/// Where the controller finds a declaration of the variable.
 enum class VarState : std::int16_t {
     Undeclared = 0,
     Global = 1,
     InDataList = 2,  ///< declared in the data list of the program that the path names
 };
 
-/// Robot variables, data lists and the host action that waits for a dialog.
+/// Robot variables, data lists and the host action that waits for a dialog. Implemented by the host.
 ///
 /// A path is a name with an optional element or member, alone or behind a program's file name, module path or data
 /// path and "/". What the controller refuses is answered with false or nothing.
@@ -53,6 +54,7 @@ public:
     virtual void DialogReleased(std::int16_t dialogKind) = 0;
 };
 
+/// The host's editor, as far as the package asks about it.
 class IPkgBrokerHandler {
 public:
     virtual ~IPkgBrokerHandler() = default;
@@ -60,6 +62,7 @@ public:
     virtual bool QueryEditChanged() = 0;
 };
 
+/// The program that the operator is editing.
 class IHostEditedModule {
 public:
     virtual ~IHostEditedModule() = default;

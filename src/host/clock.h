@@ -2,6 +2,7 @@
 
 namespace deravidedoz {
 
+/// A moment on the panel's clock, to the minute.
 struct LocalTime {
     int year = 2000;
     int month = 1;

@@ -46,6 +46,8 @@ constexpr std::int16_t kNone = 999;
 
 /// The two halves of `nEdMode`: whether the line may be edited, and where it lies.
 namespace edit_mode {
+constexpr std::int16_t kEditBits = 0x0F;   ///< not 0: the line may be edited
+constexpr std::int16_t kPlaceBits = 0xF0;  ///< one of the places below
 constexpr std::int16_t kEditable = 3;
 constexpr std::int16_t kTopLevel = 0x00;
 constexpr std::int16_t kInsideFold = 0x10;
@@ -53,10 +55,10 @@ constexpr std::int16_t kInsideSplineBlock = 0x20;
 constexpr std::int16_t kOnClosedFold = 0x30;
 
 constexpr bool IsEditable(std::int16_t nEdMode) {
-    return (nEdMode & 0x0F) != 0;
+    return (nEdMode & kEditBits) != 0;
 }
 constexpr int Place(std::int16_t nEdMode) {
-    return nEdMode & 0xF0;
+    return nEdMode & kPlaceBits;
 }
 }  // namespace edit_mode
 

@@ -7,6 +7,7 @@
 namespace deravidedoz {
 
 /// A question to the operator. It is answered later, on the same thread, after the current call has returned.
+/// Implemented by the host; host and package share each dialog.
 class ICDialog {
 public:
     virtual ~ICDialog() = default;

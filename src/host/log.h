@@ -11,6 +11,7 @@ struct LogOrigin {
     std::string_view module;
     std::int16_t level = 10;
     std::string_view category;
+    /// The host files the record by these two numbers.
     std::int32_t number1 = 2;
     std::int32_t number2 = 2;
 };

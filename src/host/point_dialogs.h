@@ -9,6 +9,7 @@
 
 namespace deravidedoz {
 
+/// A dialog for the host to post. The package fills a new one for each dialog.
 struct HostDialogCommand {
     struct Softkey {
         std::string text;
@@ -16,16 +17,17 @@ struct HostDialogCommand {
     };
 
     std::int32_t Kind = 0;
-    std::string Module;
+    std::string Module;  ///< with `Key`, finds the text
     std::string Owner;
     std::string Key;
     std::vector<std::string> Params;
-    std::vector<Softkey> Softkeys;
+    std::vector<Softkey> Softkeys;  ///< in the order that `HostDialogAnswer::Answer` counts
 
     void AddParam(std::string text) { Params.push_back(std::move(text)); }
     void AddSoftkey(std::string text, bool enabled) { Softkeys.push_back({std::move(text), enabled}); }
 };
 
+/// A message for the host to post, which asks nothing. The package fills a new one for each message.
 struct HostMessageCommand {
     std::int32_t Kind = 0;
     std::string Module;

@@ -7,12 +7,14 @@
 
 namespace deravidedoz {
 
+/// How a search goes.
 struct RegexOptions {
     bool ignoreCase = true;
     bool global = true;      ///< every match, not only the first
     bool multiLine = false;  ///< "^" also matches behind a CR or an LF
 };
 
+/// One match, a value.
 struct RegexMatch {
     std::size_t offset = 0;  ///< in bytes
     /// The matched text, then every group of the pattern; a group that took no part is empty.

@@ -10,6 +10,7 @@ namespace deravidedoz {
 /// Text, number and path conversions, done the controller's way. The package owns one from start-up to teardown.
 class HostTools {
 public:
+    /// For `NextName`: a name may grow to any length.
     static constexpr std::int16_t kNoLengthLimit = -1;
 
     virtual ~HostTools() = default;

@@ -11,6 +11,7 @@
 
 namespace deravidedoz {
 
+/// How a touch-up ended: the host's answer, a value.
 struct HostTouchUpAnswer {
     bool TouchedUp = false;
     std::int16_t PointIndex = 0;  ///< 1 or 2

@@ -12,6 +12,7 @@ namespace deravidedoz {
 /// An element's attributes by name.
 using XmlAttributes = std::map<std::string, std::string, std::less<>>;
 
+/// Why a file could not be read or parsed, and which file.
 struct XmlError {
     std::string reason;
     std::string url;

@@ -17,6 +17,7 @@ public:
 };
 
 /// The plug-in interface: one call for each thing that the operator does. All calls come on one thread.
+/// Implemented by the package; the host owns the package (see `Package`).
 ///
 /// A call that fails sets the status of `IXVP_LastError` and answers `callback::kFailed`. Only `IXVP_InitMorvel`,
 /// `IXVP_GetPointName` and `IXVP_CancelInlineForm` can throw `Failure`.
@@ -37,6 +38,7 @@ public:
     virtual void IXVP_InlineFormGotFocus(std::int32_t& nCallbackFlags, std::int16_t nField) = 0;
     /// Ends the edit.
     virtual void IXVP_CancelInlineForm() = 0;
+    /// Answers no flags and clears the status; the other arguments are not used.
     virtual void IXVP_SetChildParams(std::int32_t& nCallbackFlags, std::string_view szParam,
                                      std::string_view szFileName, std::int16_t nLineNo, std::string_view szCmd,
                                      std::string_view szVariant, std::string_view szRevision) = 0;
@@ -67,8 +69,11 @@ public:
     /// Runs the procedure behind a soft key. Answers 0, or -3 when it failed.
     virtual std::int16_t IXVP_ModulProc(std::int32_t& nCallbackFlags, std::int16_t nProcID,
                                         std::string_view szParams) = 0;
+    /// The package ignores it: its dialogs are answered through `HostDialogAnswer` and `ITouchUp`.
     virtual void IXVP_DialogAnswer(std::int32_t& nCallbackFlags, std::int16_t nHandle, std::int16_t nAnswer) = 0;
+    /// The package ignores it.
     virtual void IXVP_UserLevel(std::int16_t nLevel) = 0;
+    /// The package answers the empty text.
     virtual std::string IXVP_Version() = 0;
     /// A `Status`: how the last call ended.
     virtual std::int16_t IXVP_LastError() = 0;

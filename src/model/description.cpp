@@ -63,6 +63,15 @@ Numbering AppendNumbered(std::string& text, std::string_view label, const KeyedC
     return numbering;
 }
 
+/// The numbered elements of a list or a group, the number of the default among them, and the closing brace.
+template <typename Item, typename Describe>
+void AppendBody(std::string& text, std::string_view label, std::string_view defaultLabel,
+                const KeyedCollection<Item>& items, Describe describe, std::optional<int> defaultPosition) {
+    const auto numbering = AppendNumbered(text, label, items, describe, defaultPosition);
+    if (defaultPosition) Append(text, ",\r", defaultLabel, ' ', numbering.ofDefault);
+    text += "\r}";
+}
+
 }  // namespace
 
 std::string CInlineForm::GetFormated() const {
@@ -76,18 +85,14 @@ std::string CInlineForm::GetFormated() const {
 std::string CParamList::GetFormated() const {
     if (!Enable()) return {};
     std::string text = "{PARAMLIST: \r";
-    const auto numbering = AppendNumbered(text, "GROUP", groups_, &CGroup::GetFormated, Def);
-    if (Def) Append(text, ",\rDEFGROUP ", numbering.ofDefault);
-    text += "\r}";
+    AppendBody(text, "GROUP", "DEFGROUP", groups_, &CGroup::GetFormated, Def);
     return text;
 }
 
 std::string CGroup::GetFormated() const {
     if (!Enable()) return {};
     auto text = Concat("{GROUP: \rTITLE[] \"", Translated(*state_, Title), "\",\r");
-    const auto numbering = AppendNumbered(text, "PARAM", params_, &CParam::GetFormated, Def);
-    if (Def) Append(text, ",\rDEFPARAM ", numbering.ofDefault);
-    text += "\r}";
+    AppendBody(text, "PARAM", "DEFPARAM", params_, &CParam::GetFormated, Def);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,16 @@ inline std::vector<ParamEntry> AdmitEntries(ModelState& state, std::string_view 
         if (!Admit(state, entry.text)) return {};
     }
     return entries;
+}
+
+/// The frame of every reader that changes a form: it does nothing while a status is set, and a failure sets one.
+template <typename Form, typename Read>
+void ReadInto(ModelState& state, Form& form, std::optional<std::string_view> fileName, Read read) {
+    if (state.Failed()) return;
+    Guarded(state, [&] {
+        if (fileName) form.FileName(*fileName);
+        read();
+    });
 }
 
 /// What a reader makes of an entry without a colon, such as the rest of a value that held a comma.

@@ -17,9 +17,9 @@ class CField {
 public:
     virtual ~CField() = default;
 
-    std::string KEY;        ///< within the form; also the field's section of the settings
-    std::string PARAMLIST;  ///< the catalogue list that belongs to the field, if any
-    std::int32_t CBF = 0;   ///< callback flags for the host when the field changes
+    std::string KEY;                     ///< within the form; also the field's section of the settings
+    std::string PARAMLIST;               ///< the catalogue list that belongs to the field, if any
+    std::int32_t CBF = callback::kNone;  ///< callback flags for the host when the field changes
     PRM_DEF Access = PRM_DEF::Shown;
     bool EnableASCII = true;  ///< the operator may type the value
     std::optional<std::string> Shortcut;
@@ -31,7 +31,7 @@ public:
     virtual void FileName(std::string_view fileName) { fileName_ = fileName; }
 
     /// Only enabled fields are described to the host and counted by it.
-    virtual bool Enable() const { return SharesBit(Access, state_->AccessMask); }
+    virtual bool Enable() const { return state_->Shows(Access); }
 
     /// Whether the field holds the name that the operator gave a signal.
     bool IsLongText() const;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/codes.h"
 #include "model/access.h"
 
 namespace deravidedoz {
@@ -15,7 +16,7 @@ struct TextOptions {
     std::optional<std::string_view> shortcut;
     PRM_DEF access = PRM_DEF::Shown;
     std::string_view key;
-    std::int32_t cbf = 0;
+    std::int32_t cbf = callback::kNone;
     std::string_view skb;
     bool enableASCII = true;
     std::string_view prefix;  ///< of a name field
@@ -30,7 +31,7 @@ struct BoundedOptions {
     std::optional<std::string_view> shortcut;
     PRM_DEF access = PRM_DEF::Shown;
     std::string_view key;
-    std::int32_t cbf = 0;
+    std::int32_t cbf = callback::kNone;
     std::string_view skb;
     bool enableASCII = true;
     bool limit = true;
@@ -43,7 +44,7 @@ struct ListOptions {
     std::optional<std::string_view> shortcut;
     PRM_DEF access = PRM_DEF::Shown;
     std::string_view key;
-    std::int32_t cbf = 0;
+    std::int32_t cbf = callback::kNone;
     std::optional<std::string_view> skb;
     bool enableASCII = true;
 };

@@ -43,16 +43,6 @@ std::string Metadata(const CInlineForm& form, Listed listed, const MetadataOptio
 
 // Reading
 
-/// The frame of every reader that changes the form.
-template <typename Read>
-void ReadInto(ModelState& state, CInlineForm& form, std::optional<std::string_view> fileName, Read read) {
-    if (state.Failed()) return;
-    Guarded(state, [&] {
-        if (fileName) form.FileName(*fileName);
-        read();
-    });
-}
-
 /// Visits the host's entries, each with the field that it names, or with null when its number lies outside the form.
 /// A number within the form but beyond the enabled fields is a failure.
 template <typename Visit>
@@ -65,49 +55,6 @@ bool VisitHostEntries(ModelState& state, const CInlineForm& form, std::string_vi
         const bool inForm = number >= 1 && number <= form.count();
         visit(entry, inForm ? &Require(form.Field(positions[number])) : nullptr);
     });
-}
-
-// Comments may hold commas, so they are found between the entries of their form's fixed labels.
-
-constexpr int kCommentText = 2;
-constexpr int kStampTime = 2;
-constexpr int kStampName = 4;
-constexpr int kStampChanges = 6;
-
-struct Cut {
-    std::string_view between;
-    std::string_view behind;
-};
-
-std::optional<Cut> CutAt(std::string_view text, std::string_view opening, std::string_view closing) {
-    const auto start = text.find(opening);
-    if (start == std::string_view::npos) return std::nullopt;
-    text.remove_prefix(start + opening.size());
-    const auto end = text.find(closing);
-    if (end == std::string_view::npos) return std::nullopt;
-    return Cut{text.substr(0, end), text.substr(end + closing.size())};
-}
-
-std::string CommentEntry(int position, std::string_view value = {}) {
-    return Concat("%P ", position, ':', value);
-}
-
-void ReadWholeStamp(CInlineForm& form, std::string_view text) {
-    const auto set = [&](int position, std::string_view value) {
-        form.SetCommentParams(CommentEntry(position, value), position);
-    };
-    if (const auto time = CutAt(text, "1:;, 2:", ", 3: NAME")) set(kStampTime, time->between);
-    if (const auto name = CutAt(text, "3: NAME:, 4:", ", 5:CHANGES:, 6:")) {
-        set(kStampName, name->between);
-        set(kStampChanges, name->behind);
-    }
-}
-
-/// The digit behind "%P ".
-int FirstCommentNumber(std::string_view text) {
-    constexpr std::size_t kPlace = 3;
-    if (text.size() <= kPlace || !IsDigit(text[kPlace])) throw Failure(Concat("not a comment's entry: ", text));
-    return text[kPlace] - '0';
 }
 
 }  // namespace
@@ -143,26 +90,6 @@ void CInlineForm::SetActualParams(std::string_view text, std::optional<std::stri
             if (field != nullptr) field->SetValue(entry.Value());
         });
     });
-}
-
-void CInlineForm::SetCommentParams(std::string_view text, int position, std::optional<std::string_view> fileName) {
-    ReadInto(*state_, *this, fileName, [&] {
-        const auto entry = Trim(text);
-        const auto head = CommentEntry(position);
-        if (entry.starts_with(head) && Admit(*state_, entry)) fields_.At(position)->SetValue(entry.substr(head.size()));
-    });
-}
-
-void CInlineForm::SetCommentParamsILF(std::string_view text) {
-    const int number = FirstCommentNumber(text);
-    if (!Admit(*state_, text)) return;
-    if (Variante == "NORMAL") {
-        SetCommentParams(text, kCommentText);
-    } else if (Variante == "STAMP" && (number == kStampName || number == kStampChanges)) {
-        SetCommentParams(text, number);
-    } else if (Variante == "STAMP") {
-        ReadWholeStamp(*this, text);
-    }
 }
 
 std::vector<int> CInlineForm::GetFieldPTable(bool trim) const {

@@ -72,8 +72,7 @@ int GetVarArraySize(ModelState& state, std::string_view name, std::string_view s
 
 bool AnyVariableTrue(ModelState& state, std::initializer_list<std::string_view> names) {
     return std::ranges::any_of(names, [&](std::string_view name) {
-        std::optional<std::string> value;
-        Attempt([&] { value = state.Client->GetVar(name); });
+        const auto value = Attempted([&] { return state.Client->GetVar(name); });
         return value && ParseBool(*value).value_or(false);
     });
 }

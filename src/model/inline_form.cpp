@@ -1,5 +1,6 @@
 #include "model/inline_form.h"
 
+#include <functional>
 #include <utility>
 
 #include "model/host_numbering.h"
@@ -14,7 +15,17 @@ int FileTypeOf(std::string_view fileName) {
     if (extension == ".SRC") return file_type::kProgram;
     if (extension == ".DAT") return file_type::kDataList;
     if (extension == ".SUB") return file_type::kSubroutine;
-    return 0;
+    return file_type::kOther;
+}
+
+/// The list names of those parameter-list fields that are wanted.
+template <typename Wanted>
+std::vector<std::string> ParamListNames(const KeyedCollection<std::shared_ptr<CField>>& fields, Wanted wanted) {
+    std::vector<std::string> names;
+    for (const auto& field : fields) {
+        if (field->Is<CParamListField>() && std::invoke(wanted, *field)) names.push_back(field->PARAMLIST);
+    }
+    return names;
 }
 
 }  // namespace
@@ -58,19 +69,11 @@ int CInlineForm::PositionOf(std::string_view key) const {
 }
 
 std::vector<std::string> CInlineForm::Paramlists() const {
-    std::vector<std::string> names;
-    for (const auto& field : fields_) {
-        if (field->Is<CParamListField>()) names.push_back(field->PARAMLIST);
-    }
-    return names;
+    return ParamListNames(fields_, [](const CField&) { return true; });
 }
 
 std::vector<std::string> CInlineForm::EnabledParamlists() const {
-    std::vector<std::string> names;
-    for (const auto& field : fields_) {
-        if (field->Is<CParamListField>() && field->Enable()) names.push_back(field->PARAMLIST);
-    }
-    return names;
+    return ParamListNames(fields_, &CField::Enable);
 }
 
 void CInlineForm::RebindParamLists() const {

@@ -18,6 +18,7 @@ namespace deravidedoz {
 
 /// The bits of `AllowedFileTypes`.
 namespace file_type {
+constexpr std::int16_t kOther = 0;       ///< no form may stand in it
 constexpr std::int16_t kProgram = 1;     ///< *.SRC
 constexpr std::int16_t kDataList = 2;    ///< *.DAT
 constexpr std::int16_t kSubroutine = 4;  ///< *.SUB
@@ -171,10 +172,6 @@ public:
     void SetParams(std::string_view text, std::optional<std::string_view> fileName = {});
     /// By number.
     void SetActualParams(std::string_view text, std::optional<std::string_view> fileName = {});
-    /// One value, which may hold commas.
-    void SetCommentParams(std::string_view text, int position, std::optional<std::string_view> fileName = {});
-    /// The reader of the two comment forms.
-    void SetCommentParamsILF(std::string_view text);
 
     /// The position for each number; element 0, and those beyond the enabled fields, hold 0.
     std::vector<int> GetFieldPTable(bool trim = false) const;
@@ -183,6 +180,13 @@ public:
     std::int32_t GetCBF(std::optional<std::string_view> text = {}) const;
     /// What a fold's text holds for the enabled field with that key.
     std::optional<FoldParamEntry> GetParamByKey(std::string_view key, std::string_view text) const;
+
+    // The comment forms' parameter texts (comment_params.cpp), read by the same rules
+
+    /// One value, which may hold commas.
+    void SetCommentParams(std::string_view text, int position, std::optional<std::string_view> fileName = {});
+    /// The reader of the two comment forms.
+    void SetCommentParamsILF(std::string_view text);
 
     // The readable part of the fold line (display.cpp)
 

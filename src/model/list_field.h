@@ -18,7 +18,7 @@ struct CListItem {
     std::string KEY;
     std::string SKB;  ///< the field's own bar when blank
 
-    bool Enable(const ModelState& state) const { return SharesBit(Access, state.AccessMask); }
+    bool Enable(const ModelState& state) const { return state.Shows(Access); }
     /// Empty when the entry is not enabled.
     std::string GetDisplay(const ModelState& state) const;
     std::string GetFormated(const ModelState& state) const;

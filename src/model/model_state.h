@@ -28,6 +28,8 @@ struct ModelState {
     ModelState& operator=(const ModelState&) = delete;
 
     bool Failed() const { return LastErrorStatus != Status::Ok; }
+    /// Whether a field, list entry or parameter with this access is enabled under the current mask.
+    bool Shows(PRM_DEF access) const { return SharesBit(access, AccessMask); }
 
     HostServices& Services;
     Checked<HostClient> Client;

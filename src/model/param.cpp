@@ -45,7 +45,7 @@ CParam CParam::ValueList(ModelState& state, CListField list, const ListOptions& 
 }
 
 bool CParam::Enable() const {
-    return SharesBit(Access(), state_->AccessMask);
+    return state_->Shows(Access());
 }
 
 void CParam::SetValue(std::string_view text) {

@@ -39,6 +39,16 @@ const CGroup& FirstOfVariable(const KeyedCollection<CGroup>& groups, const CGrou
     return *std::ranges::find(groups, group.StructPath(), [](const CGroup& other) { return other.StructPath(); });
 }
 
+/// The stored value with the values of every enabled group of the variable laid over it.
+std::string LaidOver(const KeyedCollection<CGroup>& groups, std::string_view path, std::string_view stored,
+                     HostStructValue& value) {
+    value.Parse(stored);
+    for (const CGroup& group : groups) {
+        if (group.Enable() && group.StructPath() == path) value.Merge(group.GetAggregat());
+    }
+    return value.Format();
+}
+
 }  // namespace
 
 void CParamList::FileName(std::string_view fileName) {
@@ -137,11 +147,7 @@ bool CParamList::WriteVariable(const CGroup& first, HostStructValue& value) {
         return false;
     }
 
-    value.Parse(*stored);
-    for (const CGroup& group : groups_) {
-        if (group.Enable() && group.StructPath() == path) value.Merge(group.GetAggregat());
-    }
-    const auto merged = value.Format();
+    const auto merged = LaidOver(groups_, path, *stored, value);
     if (const auto length = Length(merged); length > kLongestAggregate) {
         Report(*state_, kCrossCommandStringOver, std::to_string(length));
     }

@@ -62,8 +62,7 @@ void ShowMessage(ModelState& state, const Message& message, std::string_view pro
 }
 
 void ShowMessageDb(ModelState& state, const Message& message, std::string_view parameterKey) {
-    std::optional<std::int32_t> probe;
-    Attempt([&] { probe = state.Messages->AddWithDBParams(*state.Client, ""); });
+    const auto probe = Attempted([&] { return state.Messages->AddWithDBParams(*state.Client, ""); });
     Attempt([&] {
         if (!probe) {
             Notify(state, message, parameterKey);

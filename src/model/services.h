@@ -16,18 +16,6 @@ namespace deravidedoz {
 
 void SetLastError(ModelState& state, Status status);
 
-/// Runs a step whose failure is not passed on but becomes `Status::Failed`. Answers whether it ran to its end.
-template <typename Step>
-bool Guarded(ModelState& state, Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const Failure&) {
-        SetLastError(state, Status::Failed);
-        return false;
-    }
-}
-
 /// Runs a step that may fail without anyone being told. Answers whether it ran to its end.
 template <typename Step>
 bool Attempt(Step&& step) {
@@ -37,6 +25,22 @@ bool Attempt(Step&& step) {
     } catch (const Failure&) {
         return false;
     }
+}
+
+/// Runs a step whose failure is not passed on but becomes `Status::Failed`. Answers whether it ran to its end.
+template <typename Step>
+bool Guarded(ModelState& state, Step&& step) {
+    if (Attempt(step)) return true;
+    SetLastError(state, Status::Failed);
+    return false;
+}
+
+/// The answer of a step that may fail without anyone being told; an empty one when it does.
+template <typename Step>
+auto Attempted(Step&& step) {
+    decltype(step()) answer{};
+    Attempt([&] { answer = step(); });
+    return answer;
 }
 
 // Catalogue
@@ -73,7 +77,8 @@ inline constexpr std::string_view kTorqueModule = "TQM";
 
 inline constexpr std::string_view kLogSource = "MV_ORVO";
 /// Where the record of something that went wrong inside the package is filed.
-inline constexpr LogOrigin kFaultLog{kPackageModule, kPackageModule, 10, kPackageModule, 4, 4};
+inline constexpr LogOrigin kFaultLog{
+    .source = kPackageModule, .module = kPackageModule, .category = kPackageModule, .number1 = 4, .number2 = 4};
 
 /// The host finds the text by key and module, and gives the type its meaning.
 struct Message {

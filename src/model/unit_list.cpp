@@ -101,9 +101,7 @@ std::optional<double> CFreeUnitList::GetSIFactor(const Units& units, std::string
 
 std::optional<VelocityInUnit> CFreeUnitList::GetNextUnit(ModelState& state, const Units& units, std::string_view unit,
                                                          std::string_view value) {
-    std::optional<VelocityInUnit> next;
-    Attempt([&] { next = InNextUnit(state, units, unit, value); });
-    return next;
+    return Attempted([&] { return InNextUnit(state, units, unit, value); });
 }
 
 int CFreeUnitList::GetNumActiveUnits(const Units& units) {
@@ -117,9 +115,7 @@ Units CFreeUnitList::GetActiveUnits(const Units& units) {
 }
 
 std::optional<Units> CFreeUnitList::GetXmlVelUnitGroup(ModelState& state, std::string_view file, std::string_view tag) {
-    std::optional<Units> units;
-    Attempt([&] { units = ReadUnitFile(state, file, tag); });
-    return units;
+    return Attempted([&] { return ReadUnitFile(state, file, tag); });
 }
 
 CFreeUnitList CFreeUnitList::SetUnitSIDefault() {

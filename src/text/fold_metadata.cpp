@@ -8,11 +8,11 @@ namespace deravidedoz {
 namespace {
 
 constexpr std::string_view kStartMark = ";%";
-constexpr std::size_t kLongestTag = 2;
+constexpr std::size_t kLongestTag = 4;  ///< "{PE}", braces included
 
 /// Takes the mark, its value and the comma behind it off the text.
 std::optional<std::string_view> TakeItem(std::string_view& text, std::string_view mark) {
-    text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    text = TrimStart(text);
     if (!text.starts_with(mark)) return std::nullopt;
     text.remove_prefix(mark.size());
     const auto value = text.substr(0, text.find_first_of(",;"));
@@ -24,7 +24,7 @@ std::optional<std::string_view> TakeItem(std::string_view& text, std::string_vie
 std::optional<FoldMetadata> ReadAt(std::string_view line, std::size_t start) {
     auto rest = line.substr(start + kStartMark.size());
     if (rest.starts_with('{')) {
-        const auto tagEnd = rest.substr(0, kLongestTag + 2).find('}');
+        const auto tagEnd = rest.substr(0, kLongestTag).find('}');
         if (tagEnd == std::string_view::npos) return std::nullopt;
         rest.remove_prefix(tagEnd + 1);
     }
@@ -33,7 +33,7 @@ std::optional<FoldMetadata> ReadAt(std::string_view line, std::size_t start) {
     const auto command = TakeItem(rest, "%C");
     const auto variant = TakeItem(rest, "%V");
     if (!module || !command || !variant) return std::nullopt;
-    const auto next = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+    const auto next = TrimStart(rest);
     return FoldMetadata{start, revision.value_or(""), *module, *command, *variant, next.starts_with("%P") ? next : ""};
 }
 

@@ -18,6 +18,10 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string_view TrimStart(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
 bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }

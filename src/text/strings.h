@@ -12,6 +12,7 @@ namespace deravidedoz {
 
 /// Without leading and trailing blanks. Tabs and line ends are not blanks.
 std::string_view Trim(std::string_view text);
+std::string_view TrimStart(std::string_view text);
 bool IsBlank(std::string_view text);
 bool HasLineBreak(std::string_view text);
 

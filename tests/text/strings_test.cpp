@@ -11,6 +11,9 @@ TEST(Strings, TrimTakesBlanksOnly) {
     EXPECT_EQ(Trim("  a b "), "a b");
     EXPECT_EQ(Trim(" \ta\r "), "\ta\r");
     EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(TrimStart("  a b "), "a b ");
+    EXPECT_EQ(TrimStart(" \ta"), "\ta");
+    EXPECT_EQ(TrimStart("   "), "");
 }
 
 TEST(Strings, SplitKeepsEmptyPieces) {
