@@ -61,5 +61,22 @@ TEST_F(MotionText, AVariantThatHasNoTextWritesNothing) {
     EXPECT_FALSE(host.Get("LLDAT1"));
 }
 
+TEST_F(MotionText, APathVelocityInAUnitWithoutFactorIsNotWritten) {
+    host.PutFile(R"(HMI\Config\Save\VelUnitsConfig.xml)", R"(<Units>
+        <TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/>
+        <TechParamReal Unit="ft/s" FactorSI="0" IlfMode="Active"/></Units>)");
+    host.Setting("CP_VEL", "SwitchUnit", "True");
+    Restart();
+    Open("MOVE", "LIN");
+    // The acceptance refuses the unit as well: a block change writes such a line without one.
+    Change("%P 5:1.5, 6:ft/s");
+    const auto code = GetCode();
+    EXPECT_EQ(code.text, "");
+    EXPECT_EQ(code.flags, callback::kFailed);
+    EXPECT_EQ(LastError(), Status::Failed);
+    EXPECT_EQ(TakeMessages(), Texts{"message MissingCPVelUnitData (MVQUARN, 31): ft/s"});
+    EXPECT_FALSE(Contains(host.Get("LAST_QUARN").value_or(""), "1.5"));
+}
+
 }  // namespace
 }  // namespace deravidedoz
