@@ -166,6 +166,51 @@ TEST_F(HostCalls, EachModeHasItsOwnPermission) {
     }
 }
 
+TEST_F(HostCalls, APasteIntoAnOpenedSplineBlockDependsOnTheLineAndTheCommand) {
+    host.Text(
+        ";FOLD SPLINE S1 Vel=2 m/s LDAT1;%{P}%R 5.5.32,%MDERAVIDEDOZ,%CSPL_PARENT,%VSPL_CP,%P 2:S1, 3:, 5:2, 7:LDAT1\n"
+        ";FOLD ;%{H}\n"
+        "SPLINE WITH $VEL= SVEL_CP( 2)\n"
+        ";ENDFOLD\n"
+        "\n"
+        ";FOLD ;%{H}\n"
+        "ENDSPLINE \n"
+        ";ENDFOLD\n"
+        ";ENDFOLD ENDSPLINE ;%{V}\n"
+        ";FOLD plain\n"
+        "\n"
+        ";ENDFOLD\n");
+    constexpr std::string_view kInBlock = "message NotAllowedInsideAnOpenedSplineFold (MVQUARN, 30)";
+    constexpr std::string_view kAtEnd = "message InsertNotAllowedAtThisLine (MVQUARN, 30)";
+    constexpr std::string_view kInFold = "message NotAllowedInsideAnOpenedFold (MVQUARN, 30)";
+    const struct {
+        std::int16_t lineNo;
+        std::string_view command;
+        std::string_view variant;
+        bool allowed;
+        std::string_view message;
+    } cases[] = {
+        {5, "SPLINE", "SLIN", true, ""},
+        // A motion is made a segment, whatever its form says of its place.
+        {5, "MOVE", "PTP", true, ""},
+        {5, "OUT", "OUTX", false, kInBlock},
+        {5, "SPL_PARENT", "SPL_CP", false, kInBlock},
+        {5, "NOSUCH", "CMD", false, ""},
+        {9, "SPLINE", "SLIN", false, kAtEnd},
+        {11, "SPLINE", "SLIN", false, kInFold},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Concat(c.command, ' ', c.variant, " on line ", c.lineNo));
+        std::int32_t flags = kFailed;
+        EXPECT_EQ(package.IXVP_IsAllowed(flags, "", kProgram, kProgram, c.lineNo, 0x23, c.command, c.variant, "",
+                                         call_mode::kPaste),
+                  c.allowed);
+        EXPECT_EQ(flags, kNone);
+        EXPECT_EQ(LastError(), Status::Ok);
+        EXPECT_EQ(Join(TakeMessages(), "\n"), c.message);
+    }
+}
+
 TEST_F(HostCalls, ReopeningAcceptsALineWithoutAnOpenForm) {
     host.Declare("DECL E6POS XP1={X 1}");
     line = {std::string(kStoredPtp), line.fileName, 1, "MOVE", "PTP"};
