@@ -211,6 +211,39 @@ TEST_F(HostCalls, APasteIntoAnOpenedSplineBlockDependsOnTheLineAndTheCommand) {
     }
 }
 
+TEST_F(HostCalls, ACopiedSegmentNeedsToKnowWhetherItsPointIsMonitored) {
+    host.Text(
+        ";FOLD SPLINE S1 Vel=2 m/s LDAT1;%{P}%R 5.5.32,%MDERAVIDEDOZ,%CSPL_PARENT,%VSPL_CP,%P 2:S1, 3:, 5:2, 7:LDAT1\n"
+        ";FOLD ;%{H}\n"
+        "SPLINE WITH $VEL= SVEL_CP( 2)\n"
+        ";ENDFOLD\n"
+        ";FOLD SLIN P1;%{E}%R 5.5.32,%MDERAVIDEDOZ,%CSPLINE,%VSLIN,%P 1:SLIN, 2:P1\n"
+        "SLIN XP1\n"
+        ";ENDFOLD\n"
+        ";FOLD ;%{H}\n"
+        "ENDSPLINE \n"
+        ";ENDFOLD\n"
+        ";ENDFOLD ENDSPLINE ;%{V}\n");
+    ASSERT_TRUE(host.Declare("DECL FDAT FS1={TOOL_NO 1,BASE_NO 0,IPO_FRAME #BASE}"));
+    ASSERT_TRUE(host.Declare("DECL E6POS XP1={X 1,Y 2,Z 3,A 0,B 0,C 0}"));
+    ASSERT_TRUE(host.Declare("DECL FDAT FP1={TOOL_NO 1,BASE_NO 0,IPO_FRAME #BASE}"));
+    const auto copy = [&] {
+        std::int32_t flags = kFailed;
+        const bool allowed = package.IXVP_IsAllowed(flags, "%P 1:SLIN, 2:P1", kProgram, kProgram, 5, 0x23, "SPLINE",
+                                                    "SLIN", "", call_mode::kCopy);
+        EXPECT_EQ(flags, kNone);
+        return allowed;
+    };
+    EXPECT_FALSE(copy());
+    EXPECT_EQ(LastError(), Status::Failed);
+    EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
+
+    ASSERT_TRUE(host.Put("FP1.TQ_STATE", "TRUE"));
+    EXPECT_TRUE(copy());
+    EXPECT_EQ(LastError(), Status::Ok);
+    EXPECT_EQ(TakeMessages(), Texts{});
+}
+
 TEST_F(HostCalls, ReopeningAcceptsALineWithoutAnOpenForm) {
     host.Declare("DECL E6POS XP1={X 1}");
     line = {std::string(kStoredPtp), line.fileName, 1, "MOVE", "PTP"};
