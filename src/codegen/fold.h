@@ -22,7 +22,8 @@ struct Fold {
     CInlineForm& form;
     std::string_view fileName;
     std::string_view tag = fold_tag::kCommand;
-    std::optional<std::string> header;  ///< the usual first line when a writer sets none
+    std::string_view backwardStart = "FALSE";  ///< whether a motion may be started backwards: "TRUE" or "FALSE"
+    std::optional<std::string> header;         ///< the usual first line when a writer sets none
     std::string lines;
 
     /// The value of a field.

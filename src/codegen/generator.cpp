@@ -54,6 +54,10 @@ constexpr auto kWriters = std::to_array<Writer>({
     Writer{"INIT", WriteQuarnIni},
 });
 
+std::string_view ReadBackwardStart(const ModelState& state) {
+    return EqualsIgnoreCase(Trim(ReadSetting(state, "BACKWARD", "Backward", "False")), "TRUE") ? "TRUE" : "FALSE";
+}
+
 GeneratedCode LineReference(CodegenState& state) {
     return {.search = GetLineReference(state), .flags = callback::kLineReference};
 }
@@ -100,11 +104,11 @@ GeneratedCode WriteSplineBlockCode(CodegenState& state, Fold& fold) {
 
 GeneratedCode WriteIlfCode(CodegenState& state, std::string_view fileName) {
     Fold fold{.form = *state.CurrentIlf, .fileName = fileName};
+    const bool spline = IsOneOf(fold.form.Keyword, "TRIGGER", "SPL_PARENT", "SPLINE");
+    // Read for every command, before anything is written: a settings store that fails is the host call's failure.
+    if (!spline) fold.backwardStart = ReadBackwardStart(state);
     GeneratedCode code;
-    Guarded(state, [&] {
-        const bool spline = IsOneOf(fold.form.Keyword, "TRIGGER", "SPL_PARENT", "SPLINE");
-        code = spline ? WriteSplineBlockCode(state, fold) : WriteCommand(state, fold);
-    });
+    Guarded(state, [&] { code = spline ? WriteSplineBlockCode(state, fold) : WriteCommand(state, fold); });
     return state.Failed() ? GeneratedCode{.flags = callback::kFailed} : code;
 }
 

@@ -7,10 +7,6 @@
 namespace deravidedoz {
 namespace {
 
-std::string_view BackwardStart(const ModelState& state) {
-    return EqualsIgnoreCase(Trim(ReadSetting(state, "BACKWARD", "Backward", "False")), "TRUE") ? "TRUE" : "FALSE";
-}
-
 /// Activates the frames of the target point and the data set, which the line before has named.
 void WriteActivation(const CodegenState& state, Fold& fold, std::string_view targetKey, std::string_view parameters) {
     fold.Line("FDAT_ACT=", fold.form.Get(targetKey).DataName());
@@ -49,7 +45,7 @@ std::string WriteFoldSyncText(const ModelState& state, const Fold& fold) {
 }  // namespace
 
 void WritePtp(CodegenState& state, Fold& fold) {
-    fold.Line("$BWDSTART=", BackwardStart(state));
+    fold.Line("$BWDSTART=", fold.backwardStart);
     fold.Line("PDAT_ACT=", fold.form.Get("PTP_PARAMS").DataName());
     WriteActivation(state, fold, "POINT1", "#PTP_PARAMS," + GetParamExpression(state, "PTP_VEL"));
     if (EqualsIgnoreCase(fold["POINT1"], "HOME")) fold.Line("$H_POS=XHOME");
@@ -61,7 +57,7 @@ void WritePathMotion(CodegenState& state, Fold& fold) {
     const bool synchronised = IsSynchronised(fold.form);
     if (synchronised) fold.header = WriteFoldSyncText(state, fold);
 
-    fold.Line("$BWDSTART=", BackwardStart(state));
+    fold.Line("$BWDSTART=", fold.backwardStart);
     fold.Line("LDAT_ACT=", fold.form.Get("CP_PARAMS").DataName());
     WriteActivation(state, fold, circle ? "POINT2" : "POINT1",
                     "#CP_PARAMS," + GetSIStringValue(state, 5, UnknownUnit::Report));

@@ -98,6 +98,8 @@ std::string WithoutMonitoring(CodegenState& state, std::string_view foldText) {
     std::string text(foldText);
     const auto at = foldText.substr(0, foldText.find('\r')).find(label);
     if (at != std::string_view::npos) text.erase(at, label.size());
+    // The first line always ends, even when nothing follows it.
+    if (foldText.find('\r') == std::string_view::npos) text += '\r';
     return text;
 }
 

@@ -190,6 +190,84 @@ TEST_F(HostCalls, EachModeHasItsOwnPermission) {
     }
 }
 
+TEST_F(HostCalls, APasteIntoAnOpenedSplineBlockDependsOnTheLineAndTheCommand) {
+    host.Text(
+        ";FOLD SPLINE S1 Vel=2 m/s LDAT1;%{P}%R 5.5.32,%MDERAVIDEDOZ,%CSPL_PARENT,%VSPL_CP,%P 2:S1, 3:, 5:2, 7:LDAT1\n"
+        ";FOLD ;%{H}\n"
+        "SPLINE WITH $VEL= SVEL_CP( 2)\n"
+        ";ENDFOLD\n"
+        "\n"
+        ";FOLD ;%{H}\n"
+        "ENDSPLINE \n"
+        ";ENDFOLD\n"
+        ";ENDFOLD ENDSPLINE ;%{V}\n"
+        ";FOLD plain\n"
+        "\n"
+        ";ENDFOLD\n");
+    constexpr std::string_view kInBlock = "message NotAllowedInsideAnOpenedSplineFold (MVQUARN, 30)";
+    constexpr std::string_view kAtEnd = "message InsertNotAllowedAtThisLine (MVQUARN, 30)";
+    constexpr std::string_view kInFold = "message NotAllowedInsideAnOpenedFold (MVQUARN, 30)";
+    const struct {
+        std::int16_t lineNo;
+        std::string_view command;
+        std::string_view variant;
+        bool allowed;
+        std::string_view message;
+    } cases[] = {
+        {5, "SPLINE", "SLIN", true, ""},
+        // A motion is made a segment, whatever its form says of its place.
+        {5, "MOVE", "PTP", true, ""},
+        {5, "OUT", "OUTX", false, kInBlock},
+        {5, "SPL_PARENT", "SPL_CP", false, kInBlock},
+        {5, "NOSUCH", "CMD", false, ""},
+        {9, "SPLINE", "SLIN", false, kAtEnd},
+        {11, "SPLINE", "SLIN", false, kInFold},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Concat(c.command, ' ', c.variant, " on line ", c.lineNo));
+        std::int32_t flags = kFailed;
+        EXPECT_EQ(package.IXVP_IsAllowed(flags, "", kProgram, kProgram, c.lineNo, 0x23, c.command, c.variant, "",
+                                         call_mode::kPaste),
+                  c.allowed);
+        EXPECT_EQ(flags, kNone);
+        EXPECT_EQ(LastError(), Status::Ok);
+        EXPECT_EQ(Join(TakeMessages(), "\n"), c.message);
+    }
+}
+
+TEST_F(HostCalls, ACopiedSegmentNeedsToKnowWhetherItsPointIsMonitored) {
+    host.Text(
+        ";FOLD SPLINE S1 Vel=2 m/s LDAT1;%{P}%R 5.5.32,%MDERAVIDEDOZ,%CSPL_PARENT,%VSPL_CP,%P 2:S1, 3:, 5:2, 7:LDAT1\n"
+        ";FOLD ;%{H}\n"
+        "SPLINE WITH $VEL= SVEL_CP( 2)\n"
+        ";ENDFOLD\n"
+        ";FOLD SLIN P1;%{E}%R 5.5.32,%MDERAVIDEDOZ,%CSPLINE,%VSLIN,%P 1:SLIN, 2:P1\n"
+        "SLIN XP1\n"
+        ";ENDFOLD\n"
+        ";FOLD ;%{H}\n"
+        "ENDSPLINE \n"
+        ";ENDFOLD\n"
+        ";ENDFOLD ENDSPLINE ;%{V}\n");
+    ASSERT_TRUE(host.Declare("DECL FDAT FS1={TOOL_NO 1,BASE_NO 0,IPO_FRAME #BASE}"));
+    ASSERT_TRUE(host.Declare("DECL E6POS XP1={X 1,Y 2,Z 3,A 0,B 0,C 0}"));
+    ASSERT_TRUE(host.Declare("DECL FDAT FP1={TOOL_NO 1,BASE_NO 0,IPO_FRAME #BASE}"));
+    const auto copy = [&] {
+        std::int32_t flags = kFailed;
+        const bool allowed = package.IXVP_IsAllowed(flags, "%P 1:SLIN, 2:P1", kProgram, kProgram, 5, 0x23, "SPLINE",
+                                                    "SLIN", "", call_mode::kCopy);
+        EXPECT_EQ(flags, kNone);
+        return allowed;
+    };
+    EXPECT_FALSE(copy());
+    EXPECT_EQ(LastError(), Status::Failed);
+    EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
+
+    ASSERT_TRUE(host.Put("FP1.TQ_STATE", "TRUE"));
+    EXPECT_TRUE(copy());
+    EXPECT_EQ(LastError(), Status::Ok);
+    EXPECT_EQ(TakeMessages(), Texts{});
+}
+
 TEST_F(HostCalls, ReopeningAcceptsALineWithoutAnOpenForm) {
     host.Declare("DECL E6POS XP1={X 1}");
     line = {std::string(kStoredPtp), line.fileName, 1, "MOVE", "PTP"};
