@@ -59,6 +59,14 @@ void WriteRecord(ModelState& state, std::string_view fileName, std::string_view 
     }
 }
 
+void WriteQuarnRecord(CodegenState& state, std::string_view fileName) {
+    std::vector<std::string> members;
+    for (const auto& member : kMotionMembers) {
+        if (member.name != "SYNC_PARAMS" || !state.SyncAutoName) members.push_back(MemberText(state, member));
+    }
+    WriteRecord(state, fileName, "QUARN_SUGG_T", "LAST_QUARN", Join(members, ","), state.TextCache.lastQuarn);
+}
+
 void TakeFromSettings(CodegenState& state, std::span<const Member> members) {
     for (const auto& member : members) {
         state.LastSuggestion.*member.value = ReadSetting(state, member.name, "Default", member.fallback);
@@ -120,7 +128,8 @@ void ReadLastQuarn(CodegenState& state, std::string_view fileName) {
             TakeFromRecord(state, kMotionMembers, *record);
         } else {
             TakeFromSettings(state, kMotionMembers);
-            WriteLastQuarn(state, fileName);
+            // The form is not filled yet: its velocity is what an earlier edit left in it, maybe cancelled.
+            WriteQuarnRecord(state, fileName);
         }
     });
 }
@@ -136,11 +145,7 @@ void ReadLastTqm(CodegenState& state, std::string_view fileName) {
 
 void WriteLastQuarn(CodegenState& state, std::string_view fileName) {
     RememberVelocity(state);
-    std::vector<std::string> members;
-    for (const auto& member : kMotionMembers) {
-        if (member.name != "SYNC_PARAMS" || !state.SyncAutoName) members.push_back(MemberText(state, member));
-    }
-    WriteRecord(state, fileName, "QUARN_SUGG_T", "LAST_QUARN", Join(members, ","), state.TextCache.lastQuarn);
+    WriteQuarnRecord(state, fileName);
 }
 
 void WriteLastTqm(CodegenState& state, std::string_view fileName) {
