@@ -230,7 +230,9 @@ TEST_F(Motions, TheMotionFormsKeepTheirFieldsInTheStoredOrder) {
     EXPECT_TRUE(
         Contains(Form("PTP").Get("PTP_VEL").GetFormated(), "{NUMBER:VALUE 100, MIN 1, MAX 100, STEP 1,\rLIMIT TRUE}"));
 
-    // Switching units changes the unit field of LIN and CIRC in its place, and no spline's.
+    // Switching units changes the unit field of LIN and CIRC in its place, and no spline's, whatever unit the
+    // motions' stored default names.
+    host.Setting("CP_VEL_UNIT", "Default", "m/min");
     BuildWithUnits({R"(Unit="m/min" FactorSI="60" IlfMode="Active")"});
     const auto* unit = "free USR_VEL_UNIT=m/s bar UNIT_CPVEL_SKB noascii";
     for (const auto& [key, position] : {std::pair{"LIN", 6}, {"LINX", 6}, {"CIRC", 7}, {"CIRCX", 7}}) {
@@ -239,6 +241,7 @@ TEST_F(Motions, TheMotionFormsKeepTheirFieldsInTheStoredOrder) {
     }
     EXPECT_EQ(Layout("SPL_CP"), block);
     EXPECT_EQ(Layout("SCIRC").at(5), "static CP_VEL_UNIT=m/s access0");
+    EXPECT_EQ(Layout("SLIN").at(4), "static CP_VEL_UNIT=m/s access0");
 }
 
 }  // namespace
