@@ -70,6 +70,9 @@ void AddPathMotionData(CatalogState& state, CInlineForm& form) {
 void AddSplineData(CatalogState& state, CInlineForm& form, std::string_view label, PRM_DEF access) {
     AddCpVelocity(state, form, label, access);
     form.AddStatic(kMetresPerSecond, {.access = access, .key = "CP_VEL_UNIT"});
+    // The unit's stored default belongs to the motions: while units can be switched nothing renews it, and a spline
+    // that showed it would be labelled in a unit that its velocity is not in.
+    form.Get("CP_VEL_UNIT").SetValue(kMetresPerSecond);
     AddPathDataSet(form, access);
 }
 

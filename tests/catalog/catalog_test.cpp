@@ -114,6 +114,7 @@ TEST_F(Catalog, WritesItsSettings) {
         {"OUT_NO", "Max", "2048", "1024"},
         {"IN_NO", "Max", "100", "100"},
         {"MOVETYPE", "Default", nullptr, "LIN"},
+        {"SPLINETYPE", "Default", nullptr, "SLIN"},
         {"CONT", "Default", nullptr, ""},
     };
     ASSERT_TRUE(host.Put("DEF_VEL_CP", "1.5"));
@@ -126,6 +127,7 @@ TEST_F(Catalog, WritesItsSettings) {
     // The stored type is that of the first form. The others keep their own.
     Build();
     for (const auto* type : {"PTP", "LIN", "CIRC"}) EXPECT_EQ(Form(type).ValueOf("MOVETYPE"), type);
+    for (const auto* type : {"SLIN", "SPL", "SCIRC"}) EXPECT_EQ(Form(type).ValueOf("SPLINETYPE"), type);
 }
 
 TEST_F(Catalog, TakesTheControllersSizes) {

@@ -44,6 +44,45 @@ struct Motions : CatalogTest {
         }
         return Join(types, " ");
     }
+
+    /// Kind, key, value, shortcut, callback flags, bar, typing and access of each field, in the order of the fold.
+    Texts Layout(std::string_view key) {
+        Texts fields;
+        for (const auto& field : Form(key).Fields()) {
+            std::string text = field->Is<CParamListField>() ? field->PARAMLIST
+                               : field->Is<CNameField>()    ? "name"
+                               : field->Is<CListField>()    ? "list"
+                               : field->Is<CNumberField>()  ? "number"
+                               : field->Is<CFloatField>()   ? "float"
+                               : field->Is<CFreeField>()    ? "free"
+                                                            : "static";
+            Append(text, ' ', field->KEY, '=', field->GetValue());
+            if (!field->Shortcut.value_or("").empty()) Append(text, " #", *field->Shortcut);
+            if (field->CBF != 0) Append(text, " cbf", field->CBF);
+            if (!field->SKB().empty()) Append(text, " bar ", field->SKB());
+            if (!field->EnableASCII) text += " noascii";
+            if (field->Access != PRM_DEF::Shown) Append(text, " access", static_cast<int>(field->Access));
+            if (field->Is<CListField>()) {
+                Texts items;
+                for (const auto& item : field->As<CListField>().Items) {
+                    items.push_back(
+                        Concat(item.KEY.empty() ? "" : item.KEY + ":", item.Value, item.Disp ? "/" + *item.Disp : ""));
+                }
+                Append(text, " [", Join(items, ","), "]");
+            }
+            fields.push_back(std::move(text));
+        }
+        return fields;
+    }
+
+    std::string Identity(std::string_view key) {
+        const auto& form = Form(key);
+        return Concat(form.Keyword, ' ', form.Variante, ' ', form.Shortcut, ' ', form.SKB, ' ', form.ModSKB, ' ',
+                      form.SKBDefault, ' ', form.ModSKBDefault, ' ',
+                      form.DefField ? std::to_string(*form.DefField) : "-", ' ', form.AllowedFileTypes, ' ',
+                      static_cast<int>(form.ILFType), ' ', form.ParentKey.empty() ? "-" : form.ParentKey, ' ',
+                      form.ParentVar.empty() ? "-" : form.ParentVar);
+    }
 };
 
 TEST_F(Motions, ThePathListOffersWhatTheMotionCanUse) {
@@ -117,6 +156,92 @@ TEST_F(Motions, TheFieldsOwnMaximumServesWhenTheControllerNamesNone) {
         Form("LIN").Get("CP_VEL").SetValue("1000");
         EXPECT_EQ(Form("LIN").ValueOf("CP_VEL"), velocity);
     }
+}
+
+// The position of a field is the number of its entry in every stored line: nothing may move.
+TEST_F(Motions, TheMotionFormsKeepTheirFieldsInTheStoredOrder) {
+    const Texts ptp{"list MOVETYPE=PTP #IPO cbf9 [PTP,LIN,CIRC]",
+                    "FDAT POINT1=P0 #Point# cbf2",
+                    "list CONT= #CONT [/,C_PTP/CONT]",
+                    "static PTP_VEL_PRE=Vel=",
+                    "number PTP_VEL=100 #Vel",
+                    "static PTP_VEL_UNIT=%",
+                    "PDAT PTP_PARAMS=PDAT0 #Params cbf2"};
+    const Texts lin{"list MOVETYPE=LIN #IPO cbf9 [PTP:PTP,LIN,CIRC]",
+                    "FDAT POINT1=P0 #Point# cbf2",
+                    "list CONT= #CONT [/,C_DIS/CONT]",
+                    "static CP_VEL_PRE=Vel=",
+                    "float CP_VEL=2 #Vel",
+                    "static CP_VEL_UNIT=m/s",
+                    "LDAT CP_PARAMS=CPDAT0 #Params cbf2"};
+    const Texts circ{"list MOVETYPE=CIRC #IPO cbf9 [PTP,LIN,CIRC]",
+                     "name POINT1=P0 #HelpPoint#",
+                     "FDAT POINT2=P0 #TargetPoint# cbf2",
+                     "list CONT= #CONT [/,C_DIS/CONT]",
+                     "static CP_VEL_PRE=Vel=",
+                     "float CP_VEL=2 #Vel",
+                     "static CP_VEL_UNIT=m/s",
+                     "LDAT CP_PARAMS=CPDAT0 #Params cbf2"};
+    const Texts block{"static =SPLINE",
+                      "FDAT SPL_NAME=S0 #Name# cbf2",
+                      "list CONT= #CONT access0 [/,C_DIS/CONT]",
+                      "static CP_VEL_PRE= Vel=",
+                      "float CP_VEL=2 #Vel",
+                      "static CP_VEL_UNIT=m/s",
+                      "LDAT CP_PARAMS=CPDAT0 #Params cbf2"};
+    const Texts pathData{"static CP_VEL_PRE=Vel= access0", "float CP_VEL=2 #Vel access0",
+                         "static CP_VEL_UNIT=m/s access0", "LDAT CP_PARAMS=CPDAT0 #Params cbf2 access0"};
+    const auto segment = [&](Texts fields) {
+        fields.insert(fields.end(), pathData.begin(), pathData.end());
+        return fields;
+    };
+    const std::tuple<const char*, const char*, Texts> kForms[] = {
+        {"PTP", "MOVE PTP PTP PTP_SKB MOD_PTP_SKB PTP_SKB MOD_PTP_SKB 3 1 2 - -", ptp},
+        {"LIN", "MOVE LIN LIN LIN_SKB MOD_LIN_SKB LIN_SKB MOD_LIN_SKB 3 1 2 - -", lin},
+        {"LINX", "MOVE LINX LINX LIN_SKB MOD_LIN_SKB LIN_SKB MOD_LIN_SKB 3 1 2 - -", lin},
+        {"CIRC", "MOVE CIRC CIRC CIRC_SKB MOD_CIRC_SKB CIRC_SKB MOD_CIRC_SKB 4 1 2 - -", circ},
+        {"CIRCX", "MOVE CIRCX CIRCX CIRC_SKB MOD_CIRC_SKB CIRC_SKB MOD_CIRC_SKB 3 1 2 - -", circ},
+        {"SPL_CP", "SPL_PARENT SPL_CP SPL_CP SPLINE_SKB MOD_SPLINE_SKB SPLINE_SKB MOD_SPLINE_SKB 3 1 2 - -", block},
+        {"SLIN", "SPLINE SLIN SLIN SPL_SKB MOD_SPL_SKB SPL_SKB MOD_SPL_SKB 2 1 1 SPL_PARENT SPL_CP",
+         segment({"list SPLINETYPE=SLIN #SPL cbf9 [SPL,SLIN,SCIRC]", "FSPL POINT1=P0 #Point# cbf2"})},
+        {"SPL", "SPLINE SPL SPL SPL_SKB MOD_SPL_SKB SPL_SKB MOD_SPL_SKB 2 1 1 SPL_PARENT SPL_CP",
+         segment({"list SPLINETYPE=SPL #SPL cbf9 [SPL,SLIN,SCIRC]", "FSPL POINT1=P0 #Point# cbf2"})},
+        {"SCIRC", "SPLINE SCIRC SCIRC SCIRC_SKB MOD_SCIRC_SKB SCIRC_SKB MOD_SCIRC_SKB 2 1 1 SPL_PARENT SPL_CP",
+         segment({"list SPLINETYPE=SCIRC #SPL cbf9 [SPL,SLIN,SCIRC]", "name POINT1=P0 #HelpPoint#",
+                  "FSPL POINT2=P0 #TargetPoint# cbf2"})},
+        {"QRN_INIT",
+         "INIT INIT INIT QRN_INIT_SKB QRN_INIT_SKB QRN_INIT_SKB QRN_INIT_SKB - 1 2 - -",
+         {"static =QRN INI"}},
+        {"QRN_EXT", "INIT EXT EXT QRN_INIT_SKB QRN_INIT_SKB QRN_INIT_SKB QRN_INIT_SKB - 1 2 - -", {"static =QRN EXT"}},
+        {"COMMAND", "MOVE COMMAND COMMAND SIMPLE_SKB MOD_SIMPLE_SKB SIMPLE_SKB MOD_SIMPLE_SKB - 1 2 - -", {}},
+        {"PTP_WC", "WILDCARD PTP_WC PTP_WC SIMPLE_SKB MOD_SIMPLE_SKB SIMPLE_SKB MOD_SIMPLE_SKB - 1 2 - -", {}},
+    };
+    // A second start finds every shared default stored, and must build the same forms.
+    for (int start = 1; start <= 2; ++start) {
+        Build();
+        for (const auto& [key, identity, fields] : kForms) {
+            EXPECT_EQ(Identity(key), identity) << key;
+            EXPECT_EQ(Layout(key), fields) << key << ", start " << start;
+        }
+    }
+    for (const auto* key : {"COMMAND", "PTP_WC"}) EXPECT_EQ(Form(key).GetFormated(), "{INLINEFORM: \r\r}") << key;
+    EXPECT_TRUE(Contains(Form("LIN").Get("CP_VEL").GetFormated(),
+                         "{FLOAT:VALUE 2, MIN 0.001, MAX 2, STEP 0.01, FORMAT[] \" \",\rLIMIT TRUE}"));
+    EXPECT_TRUE(
+        Contains(Form("PTP").Get("PTP_VEL").GetFormated(), "{NUMBER:VALUE 100, MIN 1, MAX 100, STEP 1,\rLIMIT TRUE}"));
+
+    // Switching units changes the unit field of LIN and CIRC in its place, and no spline's, whatever unit the
+    // motions' stored default names.
+    host.Setting("CP_VEL_UNIT", "Default", "m/min");
+    BuildWithUnits({R"(Unit="m/min" FactorSI="60" IlfMode="Active")"});
+    const auto* unit = "free USR_VEL_UNIT=m/s bar UNIT_CPVEL_SKB noascii";
+    for (const auto& [key, position] : {std::pair{"LIN", 6}, {"LINX", 6}, {"CIRC", 7}, {"CIRCX", 7}}) {
+        EXPECT_EQ(Layout(key).at(position - 1), unit) << key;
+        EXPECT_EQ(Layout(key).size(), position + 1U) << key;
+    }
+    EXPECT_EQ(Layout("SPL_CP"), block);
+    EXPECT_EQ(Layout("SCIRC").at(5), "static CP_VEL_UNIT=m/s access0");
+    EXPECT_EQ(Layout("SLIN").at(4), "static CP_VEL_UNIT=m/s access0");
 }
 
 }  // namespace
