@@ -45,6 +45,45 @@ TEST_F(HostCalls, WithoutAFormEachFailsInItsOwnWay) {
     }
 }
 
+TEST_F(HostCalls, SoftKeysThatAreNotKnownDoNothing) {
+    struct Case {
+        std::int16_t procedure;
+        std::string_view word;
+    };
+    constexpr Case kUnknown[] = {{0, ""}, {9, "PTP"}, {99, "IBUS"}, {4, "MAP"}, {4, "ibus"}, {3, "OUT"}, {1, "SPL"}};
+    const auto pressAll = [&] {
+        for (const auto& [procedure, word] : kUnknown) {
+            SCOPED_TRACE(Concat(procedure, ' ', word));
+            std::int32_t flags = kFailed;
+            EXPECT_EQ(package.IXVP_ModulProc(flags, procedure, word), 0);
+            EXPECT_EQ(flags, kNone);
+            EXPECT_EQ(LastError(), Status::Ok);
+            EXPECT_EQ(TakeMessages(), Texts{});
+        }
+    };
+    pressAll();
+    // Nor does a key that does nothing leave a variant behind for the next opening.
+    EXPECT_EQ(Open("WAIT", "WAIT"), kFormFilled);
+    EXPECT_TRUE(Contains(description, "WAIT Time=")) << description;
+    pressAll();
+    EXPECT_EQ(Refresh(), kFormFilled);
+    EXPECT_TRUE(Contains(description, "WAIT Time=")) << description;
+}
+
+TEST_F(HostCalls, WithoutAFormOnlyTheKeysThatChooseACommandWork) {
+    std::int32_t flags = kNone;
+    EXPECT_EQ(package.IXVP_ModulProc(flags, 3, "FREE_NAME"), -3);
+    EXPECT_EQ(flags, kFailed);
+    EXPECT_EQ(LastError(), Status::Failed);
+    EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
+
+    EXPECT_EQ(package.IXVP_ModulProc(flags, 4, "IBUS"), 0);
+    EXPECT_EQ(flags, kFormChanged);
+    EXPECT_EQ(LastError(), Status::Ok);
+    EXPECT_EQ(Open("WAIT", "WAIT"), kFormFilled);
+    EXPECT_TRUE(Contains(description, "IBUS ")) << description;
+}
+
 TEST_F(HostCalls, AStatusLastsUntilTheNextCall) {
     EXPECT_EQ(Open("MOVE", "NOSUCH"), kFailed);
     EXPECT_EQ(description, "");
