@@ -56,10 +56,31 @@ TEST_F(Motions, ThePathListOffersWhatTheMotionCanUse) {
     };
     Build();
     for (const auto& [form, members, orientations] : kCases) {
+        Open(form);
         SetSplineParamAccess(state, Form(form));
         EXPECT_EQ(ShownMembers("LDAT"), members) << form;
         EXPECT_EQ(OfferedOrientations(), orientations) << form;
     }
+
+    // A segment prepared while its block is being edited takes the circle's orientation type from the block.
+    Open("SPL_CP");
+    SetSplineParamAccess(state, Form("SLIN"));
+    EXPECT_EQ(ShownMembers("LDAT"), "ACC JERK_FAC APO_DIST ORI_TYP CIRC_TYP");
+    Open("SLIN");
+    SetSplineParamAccess(state, Form("SPL_CP"));
+    EXPECT_EQ(ShownMembers("LDAT"), "ACC JERK_FAC APO_DIST ORI_TYP");
+}
+
+TEST_F(Motions, EachMotionHasItsCounterpartAmongTheSegments) {
+    constexpr std::pair<const char*, const char*> kVariants[] = {
+        {"LIN", "SLIN"},   {"PTP", "SPL"}, {"CIRC", "SCIRC"}, {"SPL", "PTP"}, {"SLIN", "LIN"},
+        {"SCIRC", "CIRC"}, {"SPL_CP", ""}, {"LINX", ""},      {"lin", ""},    {"", ""},
+    };
+    for (const auto& [variant, counterpart] : kVariants) EXPECT_EQ(GetCounterpartVariant(variant), counterpart);
+    constexpr std::pair<const char*, const char*> kKeywords[] = {
+        {"MOVE", "SPLINE"}, {"SPLINE", "MOVE"}, {"SPL_PARENT", "SPL_PARENT"}, {"move", "move"}, {"WAIT", "WAIT"},
+    };
+    for (const auto& [keyword, counterpart] : kKeywords) EXPECT_EQ(GetCounterpartKeyword(keyword), counterpart);
 }
 
 TEST_F(Motions, OnlyAPointHasCollisionDetection) {
