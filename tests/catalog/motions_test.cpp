@@ -109,6 +109,29 @@ TEST_F(Motions, TheFocusStaysOnItsValueThroughASwitch) {
     }
 }
 
+TEST_F(Motions, AVelocityIsCarriedOnlyWithItsUnit) {
+    Build();
+    host.Open("/R1/MAIN.SRC");
+
+    // A unit without a velocity beside it says nothing about the velocity that is remembered.
+    CInlineForm unitOnly(state);
+    unitOnly.AddStatic("m/min", {.key = "CP_VEL_UNIT"});
+    Open("PTP");
+    MotionSwitchMemory memory{.SavedCpVel = "1.5", .SavedVelUnit = "m/s"};
+    SwitchIlfVelocity(state, unitOnly, memory);
+    EXPECT_EQ(memory.SavedVelUnit, "m/s");
+    EXPECT_EQ(memory.SavedCpVel, "1.5");
+
+    // Nor does a velocity in no stated unit take one that was remembered in a unit.
+    auto velocityOnly = std::make_shared<CInlineForm>(state);
+    velocityOnly->AddFloat(0.5, {.min = 0.001, .max = 2.0, .key = "CP_VEL"});
+    velocityOnly->Get("CP_VEL").SetValue("0.5");
+    state.CurrentIlf = velocityOnly;
+    SwitchIlfVelocity(state, Form("PTP"), memory);
+    EXPECT_EQ(velocityOnly->ValueOf("CP_VEL"), "0.5");
+    EXPECT_FALSE(state.Failed());
+}
+
 TEST_F(Motions, TheUnitFileDecidesWhichUnitsAreOffered) {
     const std::string minutes = R"(Unit="m/min" FactorSI="60" IlfMode="Active")";
     const std::pair<Texts, const char*> cases[] = {
