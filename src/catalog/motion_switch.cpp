@@ -16,8 +16,10 @@ void Remember(const CInlineForm& form, std::string_view key, std::string& saved)
 
 /// The new segment shows its own velocity or data set exactly when the old one did.
 void SwitchSegmentsOwn(CatalogState& state, const CInlineForm& previous, std::string_view key, std::string& saved) {
-    const bool own = previous.Get(key).Access != PRM_DEF::Hidden;
-    if (own) Remember(previous, key, saved);
+    const auto* field = previous.FieldByKey(key);
+    if (field == nullptr) return;
+    const bool own = field->Access != PRM_DEF::Hidden;
+    if (own) saved = field->GetValue();
     GetCpVelFields(state, own, key, state.CurrentIlf->Variante, *state.CurrentIlf);
 }
 
@@ -31,8 +33,10 @@ void RestoreCpVelocity(CatalogState& state, CInlineForm& form, const MotionSwitc
         if (!CFreeUnitList::GetSIFactor(state.VelUnits, memory.SavedVelUnit)) return;
         unit->SetValue(memory.SavedVelUnit);
         FollowVelUnit(state, form);
-    } else {
+    } else if (form.Has("CP_VEL_UNIT")) {
         ResetVelUnit(state, form);
+    } else {
+        return;
     }
     form.Get("CP_VEL").SetValue(memory.SavedCpVel);
 }
@@ -63,8 +67,10 @@ void SwitchIlfVelocity(CatalogState& state, const CInlineForm& previous, MotionS
         SwitchSegmentsOwn(state, previous, "CP_VEL", memory.SavedCpVel);
         return;
     }
-    Remember(previous, "CP_VEL", memory.SavedCpVel);
-    Remember(previous, previous.Has("USR_VEL_UNIT") ? "USR_VEL_UNIT" : "CP_VEL_UNIT", memory.SavedVelUnit);
+    if (previous.Has("CP_VEL")) {
+        Remember(previous, "CP_VEL", memory.SavedCpVel);
+        Remember(previous, previous.Has("USR_VEL_UNIT") ? "USR_VEL_UNIT" : "CP_VEL_UNIT", memory.SavedVelUnit);
+    }
     Remember(previous, "PTP_VEL", memory.SavedPtpVel);
 
     auto& form = *state.CurrentIlf;

@@ -53,7 +53,9 @@ void SetSplineParamAccess(ModelState& state, const CInlineForm& form) {
     const bool spline = segment || form.Keyword == "SPL_PARENT";
     SetParamItemAccess(state, !spline, form, "CP_PARAMS", "ORI_TYP", {"WRIST_PTP"});
     SetParamItemAccess(state, segment, form, "CP_PARAMS", "ORI_TYP", {"IGNORE"});
-    SetParamAccess(state, spline && IsOneOf(form.Variante, "SCIRC", "SPL_CP"), form, "CP_PARAMS", {"CIRC_TYP"});
+    // A circular segment has its own, and the block that is being edited hands one on to its segments.
+    const bool circular = form.Variante == "SCIRC" || (state.CurrentIlf && state.CurrentIlf->Variante == "SPL_CP");
+    SetParamAccess(state, spline && circular, form, "CP_PARAMS", {"CIRC_TYP"});
     SetParamAccess(state, spline, form, "CP_PARAMS", {"JERK_FAC"});
 }
 
@@ -77,13 +79,13 @@ void GetCpVelFields(ModelState& state, bool enable, std::string_view fieldKey, s
     if (entry != nullptr && form.IsSplineSegment()) SetSplineVelAccess(enable, fieldKey, **entry);
 }
 
-std::string_view IsMotionKeyword(std::string_view keyword) {
+std::string_view GetCounterpartKeyword(std::string_view keyword) {
     if (keyword == "MOVE") return "SPLINE";
     if (keyword == "SPLINE") return "MOVE";
     return keyword;
 }
 
-std::string_view IsMotionVariant(std::string_view variant) {
+std::string_view GetCounterpartVariant(std::string_view variant) {
     using Pair = std::pair<std::string_view, std::string_view>;
     constexpr std::array kCounterparts{Pair{"PTP", "SPL"}, Pair{"LIN", "SLIN"}, Pair{"CIRC", "SCIRC"}};
     for (const auto& [motion, segment] : kCounterparts) {

@@ -35,7 +35,7 @@ void GetCpVelFields(ModelState& state, bool enable, std::string_view fieldKey, s
                     const CInlineForm& form);
 
 /// The keyword and the variant of the other family: a motion's among the spline segments, and the other way round.
-std::string_view IsMotionKeyword(std::string_view keyword);
-std::string_view IsMotionVariant(std::string_view variant);
+std::string_view GetCounterpartKeyword(std::string_view keyword);
+std::string_view GetCounterpartVariant(std::string_view variant);
 
 }  // namespace deravidedoz

@@ -15,7 +15,8 @@ constexpr std::string_view kOnlyThePosition = "PositionDatasCopiedOnly";
 
 /// The catalogue's form of the other family, rid of what its last use has left in it.
 std::shared_ptr<CInlineForm> Counterpart(PackageState& state, const Instruction& line) {
-    auto form = FindInlineForm(state, IsMotionKeyword(line.command), IsMotionVariant(line.variant), line.lineNo).form;
+    const auto keyword = GetCounterpartKeyword(line.command);
+    auto form = FindInlineForm(state, keyword, GetCounterpartVariant(line.variant), line.lineNo).form;
     if (!form) return nullptr;
     RemoveSyncFields(state, *form);
     ResetVelUnit(state, *form);

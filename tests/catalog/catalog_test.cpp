@@ -151,6 +151,27 @@ TEST_F(Catalog, TakesTheControllersSizes) {
     EXPECT_EQ(TakeMessages(), Texts{});
 }
 
+TEST_F(Catalog, MotionDataAreFiledUnderTheirOwnKeys) {
+    host.Setting("WRITE_APO", "DistCriterionPTP", "C_DIS");
+    Build();
+    const std::tuple<const char*, const char*, const char*> kMembers[] = {
+        {"LDAT", "ACC", "ACC"},       {"PDAT", "ACC", nullptr},          {"PDAT", "APO_DIS", "APO_DIST"},
+        {"LDAT", "APO_DIS", nullptr}, {"LDAT", "APO_CPDIS", "APO_DIST"}, {"PDAT", "PTP_VEL", "VEL"},
+        {"LDAT", "CP_VEL", "VEL"},    {"FSPL", "TQ_STATE", "TQ_STATE"},  {"FSPL", "TOOL", nullptr},
+    };
+    for (const auto& [list, key, var] : kMembers) {
+        const auto* param = List(list).ParamByKey(key);
+        EXPECT_EQ(param != nullptr ? param->Var : "none", var != nullptr ? var : "none") << list << ' ' << key;
+    }
+
+    // By distance, and with no maximum of its own, a point-to-point motion cuts corners of up to 300 mm.
+    const auto& distance = *List("PDAT").ParamByKey("APO_DIS");
+    EXPECT_EQ(distance.Unit, "mm");
+    EXPECT_EQ(distance.Value().As<CNumberField>().Min(), 0);
+    EXPECT_EQ(distance.Value().As<CNumberField>().Max(), 300);
+    EXPECT_EQ(host.Setting("APO_DIS", "Max"), "300");
+}
+
 TEST_F(Catalog, CollisionDetectionIsOffUnlessTheDefaultFramesSaySo) {
     ASSERT_TRUE(host.Put("FDEFAULT.TQ_STATE", "TRUE"));
     Build();

@@ -95,10 +95,31 @@ TEST_F(Motions, ThePathListOffersWhatTheMotionCanUse) {
     };
     Build();
     for (const auto& [form, members, orientations] : kCases) {
+        Open(form);
         SetSplineParamAccess(state, Form(form));
         EXPECT_EQ(ShownMembers("LDAT"), members) << form;
         EXPECT_EQ(OfferedOrientations(), orientations) << form;
     }
+
+    // A segment prepared while its block is being edited takes the circle's orientation type from the block.
+    Open("SPL_CP");
+    SetSplineParamAccess(state, Form("SLIN"));
+    EXPECT_EQ(ShownMembers("LDAT"), "ACC JERK_FAC APO_DIST ORI_TYP CIRC_TYP");
+    Open("SLIN");
+    SetSplineParamAccess(state, Form("SPL_CP"));
+    EXPECT_EQ(ShownMembers("LDAT"), "ACC JERK_FAC APO_DIST ORI_TYP");
+}
+
+TEST_F(Motions, EachMotionHasItsCounterpartAmongTheSegments) {
+    constexpr std::pair<const char*, const char*> kVariants[] = {
+        {"LIN", "SLIN"},   {"PTP", "SPL"}, {"CIRC", "SCIRC"}, {"SPL", "PTP"}, {"SLIN", "LIN"},
+        {"SCIRC", "CIRC"}, {"SPL_CP", ""}, {"LINX", ""},      {"lin", ""},    {"", ""},
+    };
+    for (const auto& [variant, counterpart] : kVariants) EXPECT_EQ(GetCounterpartVariant(variant), counterpart);
+    constexpr std::pair<const char*, const char*> kKeywords[] = {
+        {"MOVE", "SPLINE"}, {"SPLINE", "MOVE"}, {"SPL_PARENT", "SPL_PARENT"}, {"move", "move"}, {"WAIT", "WAIT"},
+    };
+    for (const auto& [keyword, counterpart] : kKeywords) EXPECT_EQ(GetCounterpartKeyword(keyword), counterpart);
 }
 
 TEST_F(Motions, OnlyAPointHasCollisionDetection) {
@@ -125,6 +146,29 @@ TEST_F(Motions, TheFocusStaysOnItsValueThroughASwitch) {
         SwitchIlfPoints(state, Form(from), memory);
         EXPECT_EQ(Form(to).DefField, after) << from << ' ' << before;
     }
+}
+
+TEST_F(Motions, AVelocityIsCarriedOnlyWithItsUnit) {
+    Build();
+    host.Open("/R1/MAIN.SRC");
+
+    // A unit without a velocity beside it says nothing about the velocity that is remembered.
+    CInlineForm unitOnly(state);
+    unitOnly.AddStatic("m/min", {.key = "CP_VEL_UNIT"});
+    Open("PTP");
+    MotionSwitchMemory memory{.SavedCpVel = "1.5", .SavedVelUnit = "m/s"};
+    SwitchIlfVelocity(state, unitOnly, memory);
+    EXPECT_EQ(memory.SavedVelUnit, "m/s");
+    EXPECT_EQ(memory.SavedCpVel, "1.5");
+
+    // Nor does a velocity in no stated unit take one that was remembered in a unit.
+    auto velocityOnly = std::make_shared<CInlineForm>(state);
+    velocityOnly->AddFloat(0.5, {.min = 0.001, .max = 2.0, .key = "CP_VEL"});
+    velocityOnly->Get("CP_VEL").SetValue("0.5");
+    state.CurrentIlf = velocityOnly;
+    SwitchIlfVelocity(state, Form("PTP"), memory);
+    EXPECT_EQ(velocityOnly->ValueOf("CP_VEL"), "0.5");
+    EXPECT_FALSE(state.Failed());
 }
 
 TEST_F(Motions, TheUnitFileDecidesWhichUnitsAreOffered) {
