@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/catalog.h"
 #include "integrity/random_operator.h"
 #include "integrity/rig.h"
+#include "model/inline_form.h"
+#include "support/hosted.h"
 #include "text/numbers.h"
 
 namespace deravidedoz::integrity {
@@ -52,6 +55,13 @@ constexpr auto kSplineForms =
 /// The last three only stand for a motion, and open as one.
 constexpr auto kMotionForms = std::to_array<std::string_view>(
     {"MOVE PTP", "MOVE LIN", "MOVE CIRC", "MOVE LIN", "MOVE", "MOVE COMMAND", "WILDCARD PTP_WC"});
+/// Never inserted on their own. A motion takes the fields of MOTSYNC with soft key 6, and gives them up again by way
+/// of its X copy; a condition is made of operands and terms.
+constexpr auto kPartsOfForms =
+    std::to_array<std::string_view>({"MOVE LINX", "MOVE CIRCX", "SYNCHRON MOTSYNC", "EXT_WAIT_FOR_X EXT_WAIT_FOR_X",
+                                     "EXT_WAIT_FOR_TERM EXT_WAIT_FOR_TERM"});
+/// What a synchronised motion counts as.
+constexpr std::string_view kSynchronised = "SYNCHRON MOTSYNC";
 
 struct Cell {
     std::string_view name;
@@ -96,6 +106,17 @@ bool HasSignalTwice(const View& form) {
     return false;
 }
 
+/// What the operator is to have written in a cell.
+std::set<std::string> Writable(const Cell& cell) {
+    std::set<std::string> kinds(kUsualForms.begin(), kUsualForms.end());
+    kinds.insert(kSplineForms.begin(), kSplineForms.end());
+    if (cell.Cooperates()) {
+        kinds.insert(kCooperationForms.begin(), kCooperationForms.end());
+        kinds.emplace(kSynchronised);
+    }
+    return kinds;
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -109,14 +130,18 @@ public:
         : cell_(cell), rig_(Concat(cell.setup, "\nrestart", kCommonSetup)), dice_(seed), writtenKinds_(writtenKinds) {}
 
     void Step() {
-        before_ = rig_.Instructions();
-        dataBefore_ = rig_.Declarations();
-        if (before_.empty()) return Insert();
-        if (before_.size() > kLongestProgram) return Delete();
-        const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
-                            &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
-                            &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
-        (this->*dice_.Pick(steps))();
+        TakeStock();
+        if (before_.empty()) {
+            Insert();
+        } else if (before_.size() > kLongestProgram) {
+            Delete();
+        } else {
+            const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
+                                &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
+                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
+            (this->*dice_.Pick(steps))();
+        }
+        EXPECT_EQ(rig_.Undeclared(rig_.Program()), std::vector<std::string>()) << rig_.Host().FileName();
     }
 
     const std::string& Script() const { return rig_.Script(); }
@@ -237,7 +262,12 @@ private:
 
     void SwitchProgram() {
         rig_.Do("open ", rig_.Host().FileName() == "/R1/MAIN.SRC" ? "/R1/OTHER.SRC" : "/R1/MAIN.SRC");
+        TakeStock();
+    }
+
+    void TakeStock() {
         before_ = rig_.Instructions();
+        programBefore_ = rig_.Program();
         dataBefore_ = rig_.Declarations();
     }
 
@@ -265,10 +295,15 @@ private:
         return opened;
     }
 
+    /// Looks at every value of the instruction, and cancels.
     View Inspect(const Written& instruction) {
+        const auto program = rig_.Program();
+        const auto data = rig_.Declarations();
         if (!Open(instruction)) return {};
         auto view = operator_.LookAtAll();
-        rig_.Do("cancel");
+        EXPECT_TRUE(rig_.Do("cancel"));
+        EXPECT_EQ(rig_.Program(), program);
+        EXPECT_EQ(Differences(rig_.Declarations(), data), std::vector<std::string>());
         return view;
     }
 
@@ -276,7 +311,7 @@ private:
 
     /// A point that was taught meanwhile stays taught, and what a paste has declared stays declared.
     void ExpectNothingWritten(bool pasted = false) {
-        EXPECT_EQ(Texts(rig_.Instructions()), Texts(before_));
+        EXPECT_EQ(rig_.Program(), programBefore_);
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
             EXPECT_TRUE(pasted ? !dataBefore_.contains(name) : IsPoint(name)) << name << " has changed";
         }
@@ -308,6 +343,9 @@ private:
         EXPECT_EQ(rig_.Undeclared(written.text), std::vector<std::string>()) << written.text;
         circumstances_[rig_.Host().FileName() + written.text] = Circumstances(written);
         writtenKinds_.insert(Kind(written));
+        if (Contains(written.text.substr(0, written.text.find(";%{")), " Sync=")) {
+            writtenKinds_.emplace(kSynchronised);
+        }
     }
 
     void ExpectWrittenAsShown(const View& shown, const Written& written) {
@@ -372,6 +410,7 @@ private:
     Dice dice_;
     RandomOperator operator_{rig_, dice_};
     std::vector<Written> before_;
+    std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
     std::set<std::string>& writtenKinds_;
@@ -390,12 +429,40 @@ TEST_P(RoundTrip, LosesNothing) {
     }
     if (firstSeed != 0) return;
     // The usual sequences are only worth their time if they get to write every instruction.
-    EXPECT_EQ(written.size(),
-              kUsualForms.size() + kSplineForms.size() + (cell.Cooperates() ? kCooperationForms.size() : 0))
-        << Join(written, ", ");
+    EXPECT_EQ(written, Writable(cell));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::ValuesIn(kCells), testing::PrintToStringParamName());
+
+TEST(RoundTripForms, AreThoseOfTheCatalogue) {
+    Hosted<CatalogState> controller;
+    ASSERT_TRUE(controller.host.Put("$MOTIONCOOP", "TRUE"));
+    InitIlfCatalog(controller.state);
+    std::set<std::string> catalogue;
+    for (const auto& form : controller.state.IlfCatalog) catalogue.insert(Concat(form->Keyword, ' ', form->Variante));
+    ExitIlfCatalog(controller.state);
+
+    std::set<std::string> tried(kPartsOfForms.begin(), kPartsOfForms.end());
+    for (const auto& cell : kCells) {
+        for (const auto& kind : Writable(cell)) tried.insert(kind);
+    }
+    for (const auto form : kMotionForms) {
+        if (Contains(form, " ")) tried.emplace(form);
+    }
+    EXPECT_EQ(tried, catalogue);
+}
+
+TEST(RoundTripSequences, AreRepeatable) {
+    constexpr int kFewSteps = 40;
+    std::set<std::string> written;
+    std::string scripts[2];
+    for (auto& script : scripts) {
+        Sequence sequence(kCells.back(), 7, written);
+        for (int step = 0; step < kFewSteps && !HasFailure(); ++step) sequence.Step();
+        script = sequence.Script();
+    }
+    EXPECT_EQ(scripts[0], scripts[1]);
+}
 
 }  // namespace
 }  // namespace deravidedoz::integrity
