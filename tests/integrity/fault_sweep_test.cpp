@@ -124,7 +124,8 @@ constexpr auto kScenarios = std::to_array<Scenario>({
 });
 // clang-format on
 
-/// Goes through every family's shared lists and leftovers, in a program of its own.
+/// Goes through the shared lists and leftovers of motions, outputs, waits and spline blocks, in a program of its own.
+/// A new segment takes the shape of the last one, so it would tell a paste that has failed from one that has not.
 constexpr std::string_view kNextEdits = R"(
     open /R1/NEXT.SRC
     insert MOVE PTP
@@ -138,6 +139,20 @@ constexpr std::string_view kNextEdits = R"(
     param 4 FALSE
     accept
     edit
+    accept
+    insert OUT OUTX
+    set 2 7
+    set 4 FALSE
+    set 5 CONTINUE
+    accept
+    insert WAIT_FOR WAIT_FOR
+    set 2 5
+    set 3 FALSE
+    accept
+    insert SPL_PARENT SPL_CP
+    set 2 S9
+    set 4 1
+    set 6 LDAT9
     accept)";
 
 struct Outcome {
