@@ -207,8 +207,10 @@ private:
         const auto copy = TakeWritten();
         const auto data = rig_.Declarations();
         for (const auto& name : Differences(dataBefore_, data)) {
+            // A paste declares a point under the name that the line gives it, and the robot language ignores case.
             if (IsPoint(name)) {
-                EXPECT_TRUE(sourceData.contains(name) && data.at(name) == sourceData.at(name)) << name;
+                EXPECT_TRUE(sourceData.contains(name) && EqualsIgnoreCase(data.at(name), sourceData.at(name)))
+                    << name << ": " << data.at(name);
             }
         }
         // A block and a collision detection get a name of their own, and a motion may have become a segment.
