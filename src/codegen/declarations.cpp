@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalog/param_access.h"
 #include "model/helpers.h"
@@ -76,6 +77,14 @@ public:
         });
     }
 
+    /// Data that the target had before are changed only once all else is declared, so that a paste that fails leaves
+    /// them as they were.
+    bool RewriteFrames() const {
+        bool rewritten = true;
+        for (const auto& [path, frames] : framesToRewrite_) rewritten &= state_.Client->SetVar(path, frames);
+        return rewritten;
+    }
+
 private:
     bool Knows(std::string_view name) const { return state_.Files->LookupDecl(*state_.Client, name); }
 
@@ -123,7 +132,7 @@ private:
             .value_or(block.ParentFDAT);
     }
 
-    bool FramesOfKnownPoint(std::string_view point) const {
+    bool FramesOfKnownPoint(std::string_view point) {
         const auto name = Concat('F', point);
         if (!Knows(name)) {
             // Without any in the source either, the generator declares them from the list.
@@ -132,7 +141,9 @@ private:
         }
         if (!fromSegment_ || !EqualsIgnoreCase(source_, target_)) return true;
         const auto frames = Frames(point);
-        return frames && state_.Client->SetVar(Concat(target_, '/', name), *frames);
+        if (!frames) return false;
+        framesToRewrite_.emplace_back(Concat(target_, '/', name), *frames);
+        return true;
     }
 
     CodegenState& state_;
@@ -140,6 +151,7 @@ private:
     std::string source_;
     std::string target_;
     bool fromSegment_;
+    std::vector<std::pair<std::string, std::string>> framesToRewrite_;  ///< path and value
 };
 
 }  // namespace
@@ -154,6 +166,7 @@ bool WriteDataListDecls(CodegenState& state, std::string_view fileName) {
         complete &= transfer.Point("POINT2");
         complete &= transfer.BlockFrames();
         complete &= transfer.SyncDataSet();
+        if (complete && !state.Failed()) complete = transfer.RewriteFrames();
     });
     return ran && complete;
 }
