@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,18 @@ std::set<std::string> Writable(const Cell& cell) {
     return kinds;
 }
 
+/// Whether a declaration has only changed in that the frames of a circle's target now name this circle's auxiliary
+/// point. Another circle through the same target may have named its own.
+bool ClaimsAuxiliaryPoint(const Written& circle, std::string_view before, std::string_view after) {
+    const std::regex auxiliaryPoint(R"(POINT2\[\] "[^"]*")");
+    const auto words = Words(circle.Code());
+    const auto circ = std::ranges::find_if(words, [](std::string_view word) { return IsOneOf(word, "CIRC", "SCIRC"); });
+    if (circ == words.end() || circ + 1 == words.end()) return false;
+    return Contains(ToUpper(after), Concat("POINT2[] \"", ToUpper(*(circ + 1)), '"')) &&
+           std::regex_replace(std::string(before), auxiliaryPoint, "") ==
+               std::regex_replace(std::string(after), auxiliaryPoint, "");
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -189,6 +202,7 @@ private:
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
             // The orientation of a pasted line's data set gives way if the line's own form does not offer it.
             if (Contains(dataBefore_[name], "#JOINT") && instruction.command == "SPLINE") continue;
+            if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
     }
