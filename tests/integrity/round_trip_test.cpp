@@ -367,6 +367,8 @@ private:
     void ExpectWrittenAsShown(const View& shown, const Written& written) {
         ASSERT_EQ(Kind(written), Concat(shown.command, ' ', shown.variant));
         ExpectInCode(shown, written);
+        // Opened again, both operands show the one long text that the signal has kept.
+        if (HasSignalTwice(shown)) circumstances_[rig_.Host().FileName() + written.text] = kRefreshed;
         // Not every time, or the next form would always find what this look has left behind.
         if (written.variant == "WAIT_FOR" || HasSignalTwice(shown) || dice_.OneIn(2)) return;
 
@@ -418,6 +420,8 @@ private:
         return circumstances_[rig_.Host().FileName() + instruction.text] == Circumstances(instruction);
     }
 
+    /// Circumstances that no instruction is found in.
+    static constexpr std::string_view kRefreshed = "\n";
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLongTexts{
         {{"IO", "IN_"}, {"IO", "OUT_"}, {"Flag", "FlagText"}, {"Timer", "TimerText"}, {"Notice", "NoticeText"}}};
 
