@@ -123,6 +123,28 @@ void ChangeBlock(Host& h, Arguments& args) {
     h.package->IBlockChangeHelper2_ChangeMOXBlock(h.changes, h.fold, args.Text());
 }
 
+void AnswerDialog(Host& h, Arguments& args) {
+    const auto handle = Short(args);
+    h.package->IXVP_DialogAnswer(h.flags, handle, Short(args));
+}
+
+/// Every status that the host may be told.
+void ReadStatus(Host& h, Arguments& /*args*/) {
+    constexpr std::array kStatuses{Status::Ok,
+                                   Status::UnknownVariant,
+                                   Status::UnknownCommand,
+                                   Status::MalformedEntry,
+                                   Status::NoCurrentForm,
+                                   Status::Failed,
+                                   Status::UnknownHandle,
+                                   Status::SecondPointPending,
+                                   Status::FirstPointPending,
+                                   Status::PointOrFrameCondition,
+                                   Status::NotCalibrated,
+                                   Status::Refused};
+    Require(std::ranges::count(kStatuses, Status{h.package->IXVP_LastError()}) == 1);
+}
+
 struct Step {
     std::string_view name;
     void (*take)(Host&, Arguments&);
@@ -168,6 +190,10 @@ constexpr auto kSteps = std::to_array<Step>({
     {"Changes", [](Host& h, Arguments&) { h.package->IBlockChangeHelper2_GetChanges(h.fold, h.changes); }},
     {"Block", ChangeBlock},
     {"Cancel", [](Host& h, Arguments&) { h.package->IXVP_CancelInlineForm(); }, true},
+    {"Dialog", AnswerDialog},
+    {"UserLevel", [](Host& h, Arguments& args) { h.package->IXVP_UserLevel(Short(args)); }},
+    {"Version", [](Host& h, Arguments&) { h.package->IXVP_Version(); }},
+    {"Status", ReadStatus},
 });
 
 void Take(Host& host, std::string_view line) {
@@ -177,8 +203,12 @@ void Take(Host& host, std::string_view line) {
         host.panel.Execute(line);
         return;
     }
+    host.flags = callback::kNone;
     try {
         step->take(host, args);
+        // A failure answers flag 128 alone, and leaves a status behind.
+        Require(host.flags == callback::kFailed || (host.flags & ~(callback::kFailed - 1)) == 0);
+        Require(host.flags != callback::kFailed || host.package->IXVP_LastError() != 0);
     } catch (const panel::ScriptError&) {
         // No call was made.
     } catch (const Failure&) {

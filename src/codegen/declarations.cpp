@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalog/param_access.h"
 #include "model/helpers.h"
@@ -55,7 +56,8 @@ public:
         // Frame data of this name cannot be declared twice. Were the point left behind, a second paste would take
         // it for known and move to it in those frames.
         if (hasFrames && Declares("F" + field->GetValue())) return false;
-        const bool inAxes = key == "POINT1" && Contains(*point, "E6AXIS");
+        // Declared as the other type, a point in axis angles would lose them.
+        const bool inAxes = Contains(*point, "E6AXIS");
         const bool declared = Declare(inAxes ? "E6AXIS" : "E6POS", "X" + field->GetValue(), *point);
         return (!frames || Declare("FDAT", "F" + field->GetValue(), *frames)) && declared;
     }
@@ -73,6 +75,14 @@ public:
         return CopyDataSet(*field, "YDAT", [&] {
             if (!state_.SyncAutoName) field->SetFreeValue();
         });
+    }
+
+    /// Data that the target had before are changed only once all else is declared, so that a paste that fails leaves
+    /// them as they were.
+    bool RewriteFrames() const {
+        bool rewritten = true;
+        for (const auto& [path, frames] : framesToRewrite_) rewritten &= state_.Client->SetVar(path, frames);
+        return rewritten;
     }
 
 private:
@@ -122,7 +132,7 @@ private:
             .value_or(block.ParentFDAT);
     }
 
-    bool FramesOfKnownPoint(std::string_view point) const {
+    bool FramesOfKnownPoint(std::string_view point) {
         const auto name = Concat('F', point);
         if (!Knows(name)) {
             // Without any in the source either, the generator declares them from the list.
@@ -131,7 +141,9 @@ private:
         }
         if (!fromSegment_ || !EqualsIgnoreCase(source_, target_)) return true;
         const auto frames = Frames(point);
-        return frames && state_.Client->SetVar(Concat(target_, '/', name), *frames);
+        if (!frames) return false;
+        framesToRewrite_.emplace_back(Concat(target_, '/', name), *frames);
+        return true;
     }
 
     CodegenState& state_;
@@ -139,6 +151,7 @@ private:
     std::string source_;
     std::string target_;
     bool fromSegment_;
+    std::vector<std::pair<std::string, std::string>> framesToRewrite_;  ///< path and value
 };
 
 }  // namespace
@@ -153,6 +166,7 @@ bool WriteDataListDecls(CodegenState& state, std::string_view fileName) {
         complete &= transfer.Point("POINT2");
         complete &= transfer.BlockFrames();
         complete &= transfer.SyncDataSet();
+        if (complete && !state.Failed()) complete = transfer.RewriteFrames();
     });
     return ran && complete;
 }

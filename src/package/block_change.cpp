@@ -10,6 +10,7 @@
 #include "package/opening.h"
 #include "package/param_lists.h"
 #include "package/program_text.h"
+#include "package/value_checks.h"
 #include "program/coop.h"
 #include "program/points.h"
 #include "text/numbers.h"
@@ -117,7 +118,8 @@ bool Replay(PackageState& state, const CBlockChanger& record, Instruction& line)
         if (!state.Failed()) ReplayParamEntry(state, line, entry);
     }
     if (state.Failed()) Notify(state, kBlockCommandFailed);
-    return !state.Failed();
+    // What an accepted trigger would hold, or else nothing.
+    return !state.Failed() && TrimTriggerStatement(*state.CurrentIlf);
 }
 
 std::string ChangedText(PackageState& state, CBlockChanger& record, std::string_view foldText,

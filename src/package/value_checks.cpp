@@ -26,10 +26,7 @@ bool CheckInputsAndOutputs(PackageState& state, const CInlineForm& form) {
         Notify(state, kReadOnlyInput, form.ValueOf("IN_NO"));
     }
     if (form.Keyword == kConditionKeyword && state.EwfUserMonitor) return CheckEwfExpressions(state);
-    if (auto* statement = form.FieldByKey("TRIG_VAR")) {
-        statement->SetValue(std::string(Trim(statement->GetValue())));
-        if (statement->GetValue().empty()) return Reject(state, "TRIG_VAR", kInvalidFieldSize);
-    }
+    if (!TrimTriggerStatement(form)) return Reject(state, "TRIG_VAR", kInvalidFieldSize);
     return true;
 }
 
@@ -56,6 +53,13 @@ bool CheckFamily(PackageState& state, const CInlineForm& form) {
 }
 
 }  // namespace
+
+bool TrimTriggerStatement(const CInlineForm& form) {
+    auto* statement = form.FieldByKey("TRIG_VAR");
+    if (statement == nullptr) return true;
+    statement->SetValue(std::string(Trim(statement->GetValue())));
+    return !statement->GetValue().empty();
+}
 
 bool CheckValues(PackageState& state) {
     const auto& form = *state.CurrentIlf;

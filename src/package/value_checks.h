@@ -8,4 +8,7 @@ namespace deravidedoz {
 /// is the one to be corrected.
 bool CheckValues(PackageState& state);
 
+/// Takes the blanks off both ends of a path trigger's statement. False when nothing is left of it.
+bool TrimTriggerStatement(const CInlineForm& form);
+
 }  // namespace deravidedoz

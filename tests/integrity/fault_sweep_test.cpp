@@ -77,10 +77,16 @@ constexpr auto kScenarios = std::to_array<Scenario>({
      "insert ANA ANOUT_STAT\n set 4 0.5\n accept"},
     {"Bus", "", "",
      "insert IBUS MAP\n accept"},
+    {"WaitTime", "", "insert WAIT WAIT\n accept",
+     "edit\n set 2 1.5\n accept"},
     {"Comment", "", "insert COMMENT NORMAL\n set 2 Pick, then place\n accept",
      "edit\n key 2 STAMP\n accept"},
     {"CollisionDetection", "", "insert COLL_DETECT CD_EXPERT\n accept",
      "edit\n accept"},
+    {"TorqueLimits", "", "",
+     "insert TQ_MON TQ_LIMITS\n set 4 60\n set 19 70\n accept"},
+    {"Initialisation", "", "insert INIT EXT\n accept\n goto 0",
+     "insert INIT INIT\n accept"},
     {"Condition", "config IO IN_4 Part present", "insert WAIT_FOR WAIT_FOR\n set 2 4\n accept",
      "edit\n focus 4\n key 8 OR_OP\n set 6 2\n accept"},
     {"PlainWait", "config IO IN_4 Part present", "insert WAIT_FOR WAIT_FOR\n set 2 4\n accept",
@@ -91,6 +97,8 @@ constexpr auto kScenarios = std::to_array<Scenario>({
      "insert SPLINE SPL\n key 1 TOGGLE_PAR\n key 1 TOGGLE_PAR\n accept"},
     {"BlockFrames", "", kSplineBlock,
      "goto 1\n edit\n params 2\n param 1 2\n accept\n answer yes"},
+    {"PathTrigger", "", kSplineBlock,
+     "insert TRIGGER PATH_TRIGGER\n set 2 5\n set 6 $OUT[3]=TRUE\n accept"},
     {"BlockOnExternalAxes", R"(
          put MACHINE_FRAME_DAT[1].MACH_DEF_INDEX 2
          put MACHINE_DEF[2].MECH_TYPE #EASYS
@@ -116,7 +124,8 @@ constexpr auto kScenarios = std::to_array<Scenario>({
 });
 // clang-format on
 
-/// Goes through every family's shared lists and leftovers, in a program of its own.
+/// Goes through the shared lists and leftovers of motions, outputs, waits and spline blocks, in a program of its own.
+/// A new segment takes the shape of the last one, so it would tell a paste that has failed from one that has not.
 constexpr std::string_view kNextEdits = R"(
     open /R1/NEXT.SRC
     insert MOVE PTP
@@ -130,6 +139,20 @@ constexpr std::string_view kNextEdits = R"(
     param 4 FALSE
     accept
     edit
+    accept
+    insert OUT OUTX
+    set 2 7
+    set 4 FALSE
+    set 5 CONTINUE
+    accept
+    insert WAIT_FOR WAIT_FOR
+    set 2 5
+    set 3 FALSE
+    accept
+    insert SPL_PARENT SPL_CP
+    set 2 S9
+    set 4 1
+    set 6 LDAT9
     accept)";
 
 struct Outcome {
@@ -224,6 +247,7 @@ TEST_P(FaultSweep, WritesAllOrNothing) {
     const auto callsBefore = faults.Calls();
     ASSERT_FALSE(Edit(untouched)) << untouched.Script();
     const auto calls = faults.Calls() - callsBefore;
+    ASSERT_GT(calls, 0);
     const Outcome after(untouched);
     ASSERT_TRUE(untouched.Run(kNextEdits)) << untouched.Script();
 

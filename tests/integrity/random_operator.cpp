@@ -14,11 +14,12 @@ using panel::ShownField;
 /// The soft keys that the panel offers with the forms of a command.
 std::vector<std::string_view> KeysOf(std::string_view command) {
     if (command == "MOVE") return {"1 PTP", "1 LIN", "1 CIRC", "5 PTP", "5 LIN", "5 CIRC", "6", "6", "7", "7"};
-    if (command == "SPLINE") return {"1 TOGGLE_MOV", "1 TOGGLE_PAR", "1 TOGGLE_PAR"};
+    if (command == "SPLINE") return {"1 TOGGLE_MOV", "1 TOGGLE_PAR", "1 TOGGLE_PAR", "5 SPL", "7"};
+    if (command == "SPL_PARENT") return {"5 SPL", "7"};
     if (command == "COMMENT") return {"2 STAMP", "2 NORMAL", "2 REFRESH_NAME", "2 REFRESH_TEXT", "2 REFRESH_TIME"};
     if (command == "OUT") return {"3 FREE_NAME", "3 OUTX", "3 PULSE", "3 SYNOUT", "3 SYNPULSE"};
-    if (command == "WAIT_FOR") return {"3 FREE_NAME", "4 WAIT", "4 EXT_WAIT_FOR"};
-    if (command == "WAIT") return {"4 WAIT_FOR", "4 EXT_WAIT_FOR"};
+    if (command == "WAIT_FOR") return {"3 FREE_NAME", "4 WAIT", "4 EXT_WAIT_FOR", "4 IBUS"};
+    if (IsOneOf(command, "WAIT", "IBUS")) return {"4 WAIT_FOR", "4 EXT_WAIT_FOR", "4 IBUS", "4 WAIT"};
     if (IsOneOf(command, "WSENTER", "WSEXIT")) return {"4 WSENTER", "4 WSEXIT"};
     if (command != "EXT_WAIT_FOR") return {};
     return {"8 AND_OP",   "8 OR_OP",     "8 EXOR_OP",    "8 AND_TERM",   "8 OR_TERM",  "8 EXOR_TERM", "8 DEL_OP",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "integrity/guarded_package.h"
 #include "standin/lines.h"
 #include "text/fold_metadata.h"
 
@@ -20,8 +21,9 @@ bool IsInWord(char c) {
 /// How many of the words behind this one are points or data sets.
 std::size_t NamesBehind(std::string_view word) {
     if (IsOneOf(word, "CIRC", "SCIRC")) return 2;
-    return IsOneOf(word, "PTP", "LIN", "SPL", "SLIN", "PDAT_ACT", "LDAT_ACT", "FDAT_ACT", "YDAT_ACT", "STOOL",
-                   "SACC_CP", "TQM_FIFO_READ", "TQM_MON_ON")
+    return IsOneOf(word, "PTP", "LIN", "SPL", "SLIN", "PDAT_ACT", "LDAT_ACT", "FDAT_ACT", "YDAT_ACT", "STOOL", "SBASE",
+                   "SIPO_MODE", "SLOAD", "SACC_CP", "SORI_TYP", "SCIRC_TYP", "SJERK", "TQM_FIFO_READ", "TQM_START_MON",
+                   "TQM_SWAP_VALUES", "TQM_MON_ON", "TQM_MON_OFF")
                ? 1
                : 0;
 }
@@ -52,7 +54,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 Rig::Rig(std::string_view preparation) {
     host_.Load(INTEGRITY_CELL);
     host_.Knobs().time = LocalTime{.year = 2024, .month = 3, .day = 9, .hour = 8, .minute = 5};
-    panel_.emplace(host_, CreateDeravidedozPackage, out_);
+    panel_.emplace(host_, CreateGuardedPackage, out_);
     EXPECT_TRUE(Run(preparation)) << script_;
 }
 

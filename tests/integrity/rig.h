@@ -56,7 +56,8 @@ public:
     std::string Program() const { return *host_.Text(); }
     std::vector<Written> Instructions() const;
     Data Declarations() const;
-    /// The points and data sets that these lines use although nothing declares them.
+    /// The points and data sets that these lines use although neither the data list of the open program nor the
+    /// controller declares them.
     std::vector<std::string> Undeclared(std::string_view code);
 
     /// What the last line has printed.

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "catalog/catalog.h"
 #include "integrity/random_operator.h"
 #include "integrity/rig.h"
+#include "model/inline_form.h"
+#include "support/hosted.h"
 #include "text/numbers.h"
 
 namespace deravidedoz::integrity {
@@ -52,6 +56,13 @@ constexpr auto kSplineForms =
 /// The last three only stand for a motion, and open as one.
 constexpr auto kMotionForms = std::to_array<std::string_view>(
     {"MOVE PTP", "MOVE LIN", "MOVE CIRC", "MOVE LIN", "MOVE", "MOVE COMMAND", "WILDCARD PTP_WC"});
+/// Never inserted on their own. A motion takes the fields of MOTSYNC with soft key 6, and gives them up again by way
+/// of its X copy; a condition is made of operands and terms.
+constexpr auto kPartsOfForms =
+    std::to_array<std::string_view>({"MOVE LINX", "MOVE CIRCX", "SYNCHRON MOTSYNC", "EXT_WAIT_FOR_X EXT_WAIT_FOR_X",
+                                     "EXT_WAIT_FOR_TERM EXT_WAIT_FOR_TERM"});
+/// What a synchronised motion counts as.
+constexpr std::string_view kSynchronised = "SYNCHRON MOTSYNC";
 
 struct Cell {
     std::string_view name;
@@ -96,6 +107,29 @@ bool HasSignalTwice(const View& form) {
     return false;
 }
 
+/// What the operator is to have written in a cell.
+std::set<std::string> Writable(const Cell& cell) {
+    std::set<std::string> kinds(kUsualForms.begin(), kUsualForms.end());
+    kinds.insert(kSplineForms.begin(), kSplineForms.end());
+    if (cell.Cooperates()) {
+        kinds.insert(kCooperationForms.begin(), kCooperationForms.end());
+        kinds.emplace(kSynchronised);
+    }
+    return kinds;
+}
+
+/// Whether a declaration has only changed in that the frames of a circle's target now name this circle's auxiliary
+/// point. Another circle through the same target may have named its own.
+bool ClaimsAuxiliaryPoint(const Written& circle, std::string_view before, std::string_view after) {
+    const std::regex auxiliaryPoint(R"(POINT2\[\] "[^"]*")");
+    const auto words = Words(circle.Code());
+    const auto circ = std::ranges::find_if(words, [](std::string_view word) { return IsOneOf(word, "CIRC", "SCIRC"); });
+    if (circ == words.end() || circ + 1 == words.end()) return false;
+    return Contains(ToUpper(after), Concat("POINT2[] \"", ToUpper(*(circ + 1)), '"')) &&
+           std::regex_replace(std::string(before), auxiliaryPoint, "") ==
+               std::regex_replace(std::string(after), auxiliaryPoint, "");
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -109,14 +143,18 @@ public:
         : cell_(cell), rig_(Concat(cell.setup, "\nrestart", kCommonSetup)), dice_(seed), writtenKinds_(writtenKinds) {}
 
     void Step() {
-        before_ = rig_.Instructions();
-        dataBefore_ = rig_.Declarations();
-        if (before_.empty()) return Insert();
-        if (before_.size() > kLongestProgram) return Delete();
-        const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
-                            &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
-                            &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
-        (this->*dice_.Pick(steps))();
+        TakeStock();
+        if (before_.empty()) {
+            Insert();
+        } else if (before_.size() > kLongestProgram) {
+            Delete();
+        } else {
+            const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
+                                &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
+                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
+            (this->*dice_.Pick(steps))();
+        }
+        EXPECT_EQ(rig_.Undeclared(rig_.Program()), std::vector<std::string>()) << rig_.Host().FileName();
     }
 
     const std::string& Script() const { return rig_.Script(); }
@@ -164,6 +202,7 @@ private:
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
             // The orientation of a pasted line's data set gives way if the line's own form does not offer it.
             if (Contains(dataBefore_[name], "#JOINT") && instruction.command == "SPLINE") continue;
+            if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
     }
@@ -182,8 +221,10 @@ private:
         const auto copy = TakeWritten();
         const auto data = rig_.Declarations();
         for (const auto& name : Differences(dataBefore_, data)) {
+            // A paste declares a point under the name that the line gives it, and the robot language ignores case.
             if (IsPoint(name)) {
-                EXPECT_TRUE(sourceData.contains(name) && data.at(name) == sourceData.at(name)) << name;
+                EXPECT_TRUE(sourceData.contains(name) && EqualsIgnoreCase(data.at(name), sourceData.at(name)))
+                    << name << ": " << data.at(name);
             }
         }
         // A block and a collision detection get a name of their own, and a motion may have become a segment.
@@ -237,7 +278,12 @@ private:
 
     void SwitchProgram() {
         rig_.Do("open ", rig_.Host().FileName() == "/R1/MAIN.SRC" ? "/R1/OTHER.SRC" : "/R1/MAIN.SRC");
+        TakeStock();
+    }
+
+    void TakeStock() {
         before_ = rig_.Instructions();
+        programBefore_ = rig_.Program();
         dataBefore_ = rig_.Declarations();
     }
 
@@ -265,10 +311,15 @@ private:
         return opened;
     }
 
+    /// Looks at every value of the instruction, and cancels.
     View Inspect(const Written& instruction) {
+        const auto program = rig_.Program();
+        const auto data = rig_.Declarations();
         if (!Open(instruction)) return {};
         auto view = operator_.LookAtAll();
-        rig_.Do("cancel");
+        EXPECT_TRUE(rig_.Do("cancel"));
+        EXPECT_EQ(rig_.Program(), program);
+        EXPECT_EQ(Differences(rig_.Declarations(), data), std::vector<std::string>());
         return view;
     }
 
@@ -276,7 +327,7 @@ private:
 
     /// A point that was taught meanwhile stays taught, and what a paste has declared stays declared.
     void ExpectNothingWritten(bool pasted = false) {
-        EXPECT_EQ(Texts(rig_.Instructions()), Texts(before_));
+        EXPECT_EQ(rig_.Program(), programBefore_);
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
             EXPECT_TRUE(pasted ? !dataBefore_.contains(name) : IsPoint(name)) << name << " has changed";
         }
@@ -308,11 +359,16 @@ private:
         EXPECT_EQ(rig_.Undeclared(written.text), std::vector<std::string>()) << written.text;
         circumstances_[rig_.Host().FileName() + written.text] = Circumstances(written);
         writtenKinds_.insert(Kind(written));
+        if (Contains(written.text.substr(0, written.text.find(";%{")), " Sync=")) {
+            writtenKinds_.emplace(kSynchronised);
+        }
     }
 
     void ExpectWrittenAsShown(const View& shown, const Written& written) {
         ASSERT_EQ(Kind(written), Concat(shown.command, ' ', shown.variant));
         ExpectInCode(shown, written);
+        // Opened again, both operands show the one long text that the signal has kept.
+        if (HasSignalTwice(shown)) circumstances_[rig_.Host().FileName() + written.text] = kRefreshed;
         // Not every time, or the next form would always find what this look has left behind.
         if (written.variant == "WAIT_FOR" || HasSignalTwice(shown) || dice_.OneIn(2)) return;
 
@@ -364,6 +420,8 @@ private:
         return circumstances_[rig_.Host().FileName() + instruction.text] == Circumstances(instruction);
     }
 
+    /// Circumstances that no instruction is found in.
+    static constexpr std::string_view kRefreshed = "\n";
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLongTexts{
         {{"IO", "IN_"}, {"IO", "OUT_"}, {"Flag", "FlagText"}, {"Timer", "TimerText"}, {"Notice", "NoticeText"}}};
 
@@ -372,6 +430,7 @@ private:
     Dice dice_;
     RandomOperator operator_{rig_, dice_};
     std::vector<Written> before_;
+    std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
     std::set<std::string>& writtenKinds_;
@@ -390,12 +449,40 @@ TEST_P(RoundTrip, LosesNothing) {
     }
     if (firstSeed != 0) return;
     // The usual sequences are only worth their time if they get to write every instruction.
-    EXPECT_EQ(written.size(),
-              kUsualForms.size() + kSplineForms.size() + (cell.Cooperates() ? kCooperationForms.size() : 0))
-        << Join(written, ", ");
+    EXPECT_EQ(written, Writable(cell));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::ValuesIn(kCells), testing::PrintToStringParamName());
+
+TEST(RoundTripForms, AreThoseOfTheCatalogue) {
+    Hosted<CatalogState> controller;
+    ASSERT_TRUE(controller.host.Put("$MOTIONCOOP", "TRUE"));
+    InitIlfCatalog(controller.state);
+    std::set<std::string> catalogue;
+    for (const auto& form : controller.state.IlfCatalog) catalogue.insert(Concat(form->Keyword, ' ', form->Variante));
+    ExitIlfCatalog(controller.state);
+
+    std::set<std::string> tried(kPartsOfForms.begin(), kPartsOfForms.end());
+    for (const auto& cell : kCells) {
+        for (const auto& kind : Writable(cell)) tried.insert(kind);
+    }
+    for (const auto form : kMotionForms) {
+        if (Contains(form, " ")) tried.emplace(form);
+    }
+    EXPECT_EQ(tried, catalogue);
+}
+
+TEST(RoundTripSequences, AreRepeatable) {
+    constexpr int kFewSteps = 40;
+    std::set<std::string> written;
+    std::string scripts[2];
+    for (auto& script : scripts) {
+        Sequence sequence(kCells.back(), 7, written);
+        for (int step = 0; step < kFewSteps && !HasFailure(); ++step) sequence.Step();
+        script = sequence.Script();
+    }
+    EXPECT_EQ(scripts[0], scripts[1]);
+}
 
 }  // namespace
 }  // namespace deravidedoz::integrity
