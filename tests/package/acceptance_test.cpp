@@ -49,6 +49,37 @@ TEST_F(Acceptance, APointThatIsNotTaughtHoldsTheLineBack) {
     EXPECT_EQ(Accept(), kAccepted);
 }
 
+TEST_F(Acceptance, AMotionWithoutTypeIsOfTheLastOneThatWasAccepted) {
+    const auto typeOfNextMotion = [&] {
+        Open("MOVE", "");
+        const auto variant = line.variant;
+        Cancel();
+        return variant;
+    };
+    Open("MOVE", "LIN");
+    ASSERT_EQ(Accept(), kAccepted);
+    GetCode();
+    EXPECT_EQ(typeOfNextMotion(), "LIN");
+
+    Open("MOVE", "PTP");
+    Change("%P 2:a-b");
+    EXPECT_EQ(Accept(), kFormChanged);
+    Cancel();
+    EXPECT_EQ(typeOfNextMotion(), "LIN");
+
+    Open("MOVE", "CIRC");
+    host.Knobs().touchUpRefused = true;
+    EXPECT_EQ(Accept(), kFailed);
+    Cancel();
+    host.Knobs().touchUpRefused = false;
+    EXPECT_EQ(typeOfNextMotion(), "LIN");
+
+    Open("WAIT", "WAIT");
+    ASSERT_EQ(Accept(), kAccepted);
+    GetCode();
+    EXPECT_EQ(typeOfNextMotion(), "LIN");
+}
+
 TEST_F(Acceptance, ARefusedTouchUpBehindADialogGivesTheEditUp) {
     OpenStored();
     Change("%P 2:P9");

@@ -135,6 +135,38 @@ TEST_F(HostCalls, TheFocusOpensAndClosesLists) {
     EXPECT_EQ(Focus(8), kFailed);
 }
 
+TEST_F(HostCalls, TheVelocityUnitBringsItsOwnBar) {
+    host.PutFile(R"(HMI\Config\Save\VelUnitsConfig.xml)", R"(<Units>
+        <TechParamReal Unit="m/s" FactorSI="1" IlfMode="Active"/>
+        <TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/></Units>)");
+    host.Setting("CP_VEL", "SwitchUnit", "True");
+    Restart();
+    struct Case {
+        std::string_view variant;
+        std::int16_t unit;
+        std::string_view bar;
+    };
+    for (const auto& [variant, unit, bar] : {Case{"LIN", 6, "LIN_SKB"}, Case{"CIRC", 7, "CIRC_SKB"}}) {
+        SCOPED_TRACE(variant);
+        Open("MOVE", variant);
+        EXPECT_EQ(Focus(unit), kFormFilled);
+        EXPECT_EQ(SoftKeyBar(), "UNIT_CPVEL_SKB");
+        // The velocity has no bar of its own, so the form's shows, and that is the motion's again.
+        EXPECT_EQ(Focus(unit - 1), kFormFilled);
+        EXPECT_EQ(SoftKeyBar(), bar);
+        EXPECT_EQ(Focus(unit), kFormFilled);
+        EXPECT_NE(Focus(2) & kFormFilled, 0);
+        EXPECT_EQ(SoftKeyBar(), bar);
+        Cancel();
+    }
+    Open("MOVE", "PTP");
+    EXPECT_EQ(Focus(5), kNone);
+    EXPECT_EQ(SoftKeyBar(), "PTP_SKB");
+    Cancel();
+    Open("WAIT", "WAIT");
+    EXPECT_EQ(Focus(1), kNone);
+}
+
 TEST_F(HostCalls, AListIsChangedOnlyThroughItsHandle) {
     Open("MOVE", "LIN");
     EXPECT_EQ(Focus(2), kHasParamList | kFormFilled);
