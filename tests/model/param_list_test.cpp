@@ -58,6 +58,14 @@ TEST_F(ParamList, TheHostsValuesCountWhatIsShown) {
     EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
 }
 
+TEST_F(ParamList, AValueIsAllThatFollowsTheParameterNumber) {
+    auto& frames = FileFrameList();
+    frames.SetActualParamList("%P 1:3:#TCP:x, 1:4: TRUE");
+    EXPECT_EQ(frames.Groups().At(1).GetAggregat(), "{TOOL_NO 1, BASE_NO 0, IPO_FRAME #TCP:x, TQ_STATE  TRUE}");
+    EXPECT_EQ(frames.Groups().At(1).Def, 3);
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+}
+
 TEST_F(ParamList, TheKeysOfTheParametersThatTheHostNames) {
     EXPECT_EQ(Group().GetParamListKEYS(), (Texts{"VEL", "ACC", "APO_DIS"}));
     EXPECT_EQ(Group().GetParamListKEYS("%P 1:2:a, 1:3:b, 1:1:c"), Texts{"APO_DIS"});
