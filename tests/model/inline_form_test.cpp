@@ -1,9 +1,92 @@
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "model/model_fixture.h"
 
 namespace deravidedoz {
 namespace {
 
 using InlineForm = ModelTest;
+
+/// Answers every question with its default, and remembers each question and each write.
+struct RecordingSettings final : SettingsStore {
+    std::string Get(std::string_view application, std::string_view section, std::string_view key,
+                    std::string_view fallback) override {
+        EXPECT_EQ(application, kApplication);
+        asked.push_back(Concat(section, '/', key, '=', fallback));
+        return std::string(fallback);
+    }
+    void Set(std::string_view application, std::string_view section, std::string_view key,
+             std::string_view value) override {
+        EXPECT_EQ(application, kApplication);
+        written.push_back(Concat(section, '/', key, '=', value));
+    }
+
+    /// In order of section and key: the order in which one builder asks does not matter.
+    Texts TakeAsked() {
+        std::ranges::sort(asked);
+        return std::exchange(asked, {});
+    }
+
+    Texts asked;
+    Texts written;
+};
+
+TEST_F(InlineForm, AFieldWithAKeyAsksTheSettingsForJustWhatTheDefinitionGives) {
+    const auto settings = std::make_shared<RecordingSettings>();
+    state.Settings = settings;
+
+    form->AddNumber(5, {.min = 1, .max = 10, .step = 1, .shortcut = "Ax"});
+    form->AddFloat(0.5, {.min = 0.1, .format = "%.1f"});
+    form->AddStatic("a", {.shortcut = "S"});
+    EXPECT_EQ(settings->TakeAsked(), Texts{});
+
+    form->AddNumber(5, {.min = 1, .step = 1, .key = "TQ_AX1"});
+    EXPECT_EQ(settings->TakeAsked(), (Texts{"TQ_AX1/Default= 5", "TQ_AX1/Min=1", "TQ_AX1/Step=1"}));
+    form->AddNumber(0, {.shortcut = "Ax", .key = "TQ_AX2"});
+    form->AddNumber(-5, {.max = -1, .key = "TQ_AX3"});
+    EXPECT_EQ(settings->TakeAsked(),
+              (Texts{"TQ_AX2/Default= 0", "TQ_AX2/Shortcut=Ax", "TQ_AX3/Default=-5", "TQ_AX3/Max=-1"}));
+
+    form->AddFloat(0.05, {.max = 2.5, .format = "%.2f", .key = "F"});
+    EXPECT_EQ(settings->TakeAsked(), (Texts{"F/Default=0.05", "F/Format=%.2f", "F/Max=2.5"}));
+
+    form->AddName("P1", {.key = "POINT1", .prefix = "X"});
+    form->AddFree("", {.shortcut = "Name", .key = "OUT_NAME"});
+    EXPECT_EQ(settings->TakeAsked(), (Texts{"OUT_NAME/Default=", "OUT_NAME/Shortcut=Name", "POINT1/Default=P1"}));
+    EXPECT_EQ(settings->written, Texts{});
+}
+
+TEST_F(InlineForm, AListWithAKeyAsksForTheTextsOfItsKeyedEntriesAndStoresItsFirstDefault) {
+    const auto settings = std::make_shared<RecordingSettings>();
+    state.Settings = settings;
+    const auto entries = [&] {
+        CListField list(state);
+        list.Add({.Value = "A", .Disp = "Shown A", .KEY = "KA"});
+        list.Add({.Value = "B", .KEY = "KB"});
+        list.AddItem("C", "Shown C");
+        return list;
+    };
+
+    form->AddList(entries(), {.pos = 2, .shortcut = "L"});
+    EXPECT_EQ(settings->TakeAsked(), Texts{});
+    form->AddList(entries(), {.pos = 2, .shortcut = "L", .key = "L"});
+    EXPECT_EQ(settings->TakeAsked(),
+              (Texts{"L/Default=%%%%%%", "L/Shortcut=L", "L\\KA/Display=Shown A", "L\\KA/Value=A", "L\\KB/Value=B"}));
+    EXPECT_EQ(settings->written, Texts{"L/Default=B"});
+
+    settings->written.clear();
+    form->AddList(entries(), {.key = "NOPOS"});
+    EXPECT_EQ(settings->TakeAsked(), (Texts{"NOPOS\\KA/Display=Shown A", "NOPOS\\KA/Value=A", "NOPOS\\KB/Value=B"}));
+
+    state.CpVelUnitSwitch = true;
+    form->AddUnitElement({CFreeUnitList::SetUnitSIDefault()}, "m/s",
+                         {.freeKey = "USR_VEL_UNIT", .staticKey = "CP_VEL_UNIT", .skb = "UNIT_CPVEL_SKB"});
+    EXPECT_EQ(settings->TakeAsked(), Texts{"CP_VEL_UNIT/Default=m/s"});
+    EXPECT_EQ(settings->written, Texts{"CP_VEL_UNIT/Default=m/s"});
+    EXPECT_TRUE(form->Get("CP_VEL_UNIT").Is<CStaticField>());
+}
 
 TEST_F(InlineForm, TheSettingsOverrideJustWhatTheDefinitionGives) {
     for (const auto* key : {"N", "F"}) {

@@ -59,7 +59,7 @@ TEST_F(SharedServices, AMessageIsLoggedWhileTheLogIsOn) {
     EXPECT_EQ((Texts{record.event, record.source, record.module, record.category}),
               (Texts{"Loud", "Check", "Check", "Check"}));
     EXPECT_EQ(record.details, Texts{"P1"});
-    EXPECT_EQ(record.level, 10);
+    EXPECT_EQ((std::vector<int>{record.level, record.number1, record.number2}), (std::vector<int>{10, 2, 2}));
 }
 
 TEST_F(SharedServices, AMessageWithATextKeySurvivesAFailedProbeAndNeverFails) {
@@ -69,6 +69,24 @@ TEST_F(SharedServices, AMessageWithATextKeySurvivesAFailedProbeAndNeverFails) {
     host.Faults().Arm(2);
     EXPECT_NO_THROW(ShowMessageDb(state, {"MissingData", 32}, "SplineParameter"));
     EXPECT_EQ(TakeStatus(), Status::Ok);
+}
+
+TEST_F(SharedServices, TheProbeDecidesWhetherAMessageWithATextKeyIsShown) {
+    state.ChangeLogOn = true;
+    host.Knobs().dbParamsAnswer = std::nullopt;  // a panel that only knows plain messages
+    ShowMessageDb(state, {"MissingData", 32}, "SplineParameter");
+    host.Knobs().dbParamsAnswer = -1;
+    ShowMessageDb(state, {"Hidden", 32}, "SplineParameter");
+    host.Knobs().dbParamsAnswer = 3;
+    ShowMessageDb(state, {"Shown", 6, kTorqueModule}, "Reason");
+
+    EXPECT_EQ(TakeMessages(),
+              (Texts{"message MissingData (MVQUARN, 32): SplineParameter", "message Shown (TQM, 6): Reason"}));
+    EXPECT_TRUE(host.Display().Log().empty());
+
+    state.Messages = {};
+    EXPECT_NO_THROW(ShowMessageDb(state, {"MissingData", 32}, "SplineParameter"));
+    EXPECT_EQ(TakeMessages(), Texts{});
 }
 
 TEST_F(Helpers, StructureValues) {

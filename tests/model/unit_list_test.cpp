@@ -43,6 +43,21 @@ TEST_F(UnitList, ABadFileGivesNoUnits) {
     EXPECT_TRUE(TakeMessages().at(0).starts_with("message ErrorLoadingXmlFile (MVQUARN, 31)"));
 }
 
+TEST_F(UnitList, AnUnreadableFileIsLoggedInTheNameOfTheParsersReason) {
+    state.ChangeLogOn = true;
+    const auto file = state.Files->GetBaseDirectory() + "missing.xml";
+    EXPECT_FALSE(CFreeUnitList::GetXmlVelUnitGroup(state, file, "U"));
+
+    EXPECT_EQ(TakeMessages(), Texts{"message ErrorLoadingXmlFile (MVQUARN, 31): " + file});
+    ASSERT_EQ(host.Display().Log().size(), 1U);
+    const auto& record = host.Display().Log().front();
+    EXPECT_EQ((Texts{record.event, record.module, record.category}),
+              (Texts{"ErrorLoadingXmlFile", record.source, record.source}));
+    EXPECT_FALSE(record.source.empty());
+    EXPECT_EQ(record.details, Texts{file});
+    EXPECT_EQ(record.level, 10);
+}
+
 TEST_F(UnitList, TheNextUnitIsActiveAndUsableAndTheListGoesRound) {
     state.DefVelCpMax = 2;
     const auto inches = CFreeUnitList::GetNextUnit(state, units, "m/s", "2.0").value();
