@@ -88,6 +88,12 @@ TEST_F(MoxModel, FindsTheDisplayedText) {
         {";FOLD a;%{PEX}%", ""},
         {";FOLD a;%{", ""},
         {"a;%{PE}%", ""},
+        {"\n;fold \n WAIT;%{PE}%", "WAIT"},
+        {";FOLD a\nb;%{PE}%", ""},
+        // Metadata counts only behind its tag, or else the last tag of the line ends the text.
+        {";FOLD a;%R 1,%MA,%CB,%VC,%P 1:x", ""},
+        {";FOLD a;%{}%MA,%CB,%VC,%P 1:x", ""},
+        {";FOLD a;%{}%MA,%CB,%VC,%P 1:x;%{E}%y", "a;%{}%MA,%CB,%VC,%P 1:x"},
     };
     for (const auto& [line, displayed] : cases) EXPECT_EQ(CMoxModel::MatchDisplayedText(line), displayed) << line;
 }
