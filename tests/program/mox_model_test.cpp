@@ -109,6 +109,9 @@ TEST_F(MoxModel, ReadsFoldLinesByTheirPieces) {
     EXPECT_EQ(CMoxModel::GetParamFromFold(";FOLD PTP P1 Vel=100 % PDAT1 Tool[1] Base[0];%{PE}%R 5.5.32,%MDERAVIDEDOZ,"
                                           "%CMOVE,%VPTP,%P 1:PTP, 2:P1, 3:, 5:100, 7:PDAT1"),
               "%P 1:PTP, 2:P1, 3:, 5:100, 7:PDAT1");
+    // A comment that quotes a parameter part is not the fold's own.
+    EXPECT_EQ(CMoxModel::GetParamFromFold(";FOLD ; a,%P 9:z;%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:x"),
+              "%P 1:x");
     EXPECT_EQ(CMoxModel::GetKeywordFromFold("%CONE,%CTWO "), "TWO");
     EXPECT_EQ(CMoxModel::GetVarianteFromFold("a, %VPTP"), "VPTP");
     EXPECT_EQ(CMoxModel::GetVarianteFromFold("a"), "");
