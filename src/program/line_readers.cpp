@@ -23,15 +23,23 @@ std::string_view MarkedValue(std::string_view line, std::string_view separator, 
     return Trim(piece.substr(Left(piece, mark.size()).size()));
 }
 
-/// Where the last ";%{PE}%" of the line begins, whatever its tag of one or two characters.
-std::size_t FindLastTag(std::string_view line) {
-    constexpr std::string_view kOpening = ";%{";
+constexpr std::string_view kTagOpening = ";%{";
+
+/// Whether a ";%{PE}%" begins there, whatever its tag of one or two characters.
+bool IsTagAt(std::string_view line, std::size_t at) {
     constexpr std::string_view kClosing = "}%";
-    for (auto at = line.rfind(kOpening); at != kNowhere; at = line.substr(0, at).rfind(kOpening)) {
-        const auto rest = line.substr(at + kOpening.size());
-        for (const std::size_t length : {1U, 2U}) {
-            if (rest.substr(Left(rest, length).size()).starts_with(kClosing)) return at;
-        }
+    if (!line.substr(at).starts_with(kTagOpening)) return false;
+    const auto rest = line.substr(at + kTagOpening.size());
+    for (const std::size_t length : {1U, 2U}) {
+        if (rest.substr(Left(rest, length).size()).starts_with(kClosing)) return true;
+    }
+    return false;
+}
+
+/// Where the last tag of the line begins.
+std::size_t FindLastTag(std::string_view line) {
+    for (auto at = line.rfind(kTagOpening); at != kNowhere; at = line.substr(0, at).rfind(kTagOpening)) {
+        if (IsTagAt(line, at)) return at;
     }
     return kNowhere;
 }
@@ -74,8 +82,9 @@ std::string_view CMoxModel::MatchDisplayedText(std::string_view foldLine) {
     if (!EqualsIgnoreCase(line.substr(0, kFold.size()), kFold)) return {};
     line = SkipWhiteSpace(line.substr(kFold.size()));
     line = line.substr(0, line.find('\n'));
+    // A comment may quote a tag: the line's own metadata counts where it is opened by one.
     const auto metadata = FindFoldMetadata(line);
-    const auto end = metadata ? metadata->start : FindLastTag(line);
+    const auto end = metadata && IsTagAt(line, metadata->start) ? metadata->start : FindLastTag(line);
     return end == kNowhere ? "" : line.substr(0, end);
 }
 

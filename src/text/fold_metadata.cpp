@@ -37,6 +37,20 @@ std::optional<FoldMetadata> ReadAt(std::string_view line, std::size_t start) {
     return FoldMetadata{start, revision.value_or(""), *module, *command, *variant, next.starts_with("%P") ? next : ""};
 }
 
+bool SameInstruction(const FoldMetadata& a, const FoldMetadata& b) {
+    return a.module == b.module && a.command == b.command && a.variant == b.variant;
+}
+
+/// Whether the metadata around the middle one repeat one another, as a value's displayed and stored copies do.
+bool IsStoredTwice(const std::vector<FoldMetadata>& found, std::size_t middle) {
+    if (found[middle].command == "COMMENT") return true;
+    if (found.size() % 2 == 0) return false;
+    for (std::size_t k = 0; k < middle; ++k) {
+        if (!SameInstruction(found[k], found[middle + 1 + k])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<FoldMetadata> FindFoldMetadata(std::string_view foldLine) {
@@ -46,8 +60,11 @@ std::optional<FoldMetadata> FindFoldMetadata(std::string_view foldLine) {
     }
     if (found.empty()) return std::nullopt;
     // What the operator typed stands in the line twice, displayed before the metadata and stored behind it. So
-    // even when a comment quotes a whole fold line, the real metadata is the one in the middle.
-    return found[found.size() / 2];
+    // even when a comment quotes a whole fold line, the real metadata is the one in the middle. A long text is
+    // stored without its commas, though, so what looks like metadata in it stands only in the displayed part, and
+    // then the real metadata is the last one.
+    const auto middle = found.size() / 2;
+    return IsStoredTwice(found, middle) ? found[middle] : found.back();
 }
 
 }  // namespace deravidedoz

@@ -36,6 +36,8 @@ TEST_F(Display, AMotionShowsItsDistanceFramesAndMonitoring) {
     host.Setting("WRITE_TBI", "State", "0");
     host.Setting("TM_LABEL", "Default", "Crash");
     EXPECT_EQ(form->GetDisplay(), " PTP P1 CONT= 100 % Vel= 100 % PDAT1 Crash");
+    host.Setting("TM_LABEL", "Default", "");
+    EXPECT_EQ(form->GetDisplay(), " PTP P1 CONT= 100 % Vel= 100 % PDAT1 CD");
 
     host.Setting("WRITE_TBI", "State", "perhaps");
     EXPECT_THROW(form->GetDisplay(), Failure);

@@ -49,7 +49,26 @@ TEST_F(SplineAccess, TheKeysComeWithTheSwitch) {
 TEST_F(SplineAccess, OtherFormsAreLeftAlone) {
     form->Variante = "LIN";
     EXPECT_TRUE(form->SplineAccessByKey("%P 1:LIN"));
+    EXPECT_EQ(form->GetSplineKEYS("%P 1:LIN, 6:CPDAT1"), (Texts{"TYPE", "CP_PARAMS"}));
     EXPECT_EQ(Shown().size(), 6U);
+}
+
+TEST_F(SplineAccess, AMissingLabelFieldStopsNoSwitch) {
+    form->Delete();
+    for (const auto* key : {"TYPE", "CP_VEL", "CP_VEL_UNIT"}) form->AddFree("", {.key = key});
+    EXPECT_TRUE(form->SplineAccessByKey("%P 1:SPL"));
+    EXPECT_EQ(Shown(), (std::vector{1}));
+    EXPECT_TRUE(form->SplineAccessByKey("%P 1:SPL, 2:1"));
+    EXPECT_EQ(Shown(), (std::vector{1, 2, 3}));
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+}
+
+TEST_F(SplineAccess, NothingIsSwitchedWhileAStatusIsSet) {
+    SetLastError(state, Status::Refused);
+    EXPECT_FALSE(form->SplineAccessByKey("%P 1:SPL"));
+    EXPECT_EQ(form->GetSplineKEYS("%P 1:SPL"), std::nullopt);
+    EXPECT_EQ(Shown().size(), 6U);
+    EXPECT_EQ(TakeStatus(), Status::Refused);
 }
 
 }  // namespace

@@ -115,6 +115,54 @@ TEST_F(ImplicitTouch, AsksAboutARenamedPoint) {
     EXPECT_EQ(TakeLog(), (Texts{"TouchUp|Point, NEW1", "TouchUp|Point, P3"}));
 }
 
+TEST_F(ImplicitTouch, AsksWithThePointAndItsFramesAndTellsTheCellWhatWasTaught) {
+    const auto coopUpdate = [&] { return Get("$COOP_UPDATE"); };
+    const auto records = [&] {
+        std::vector<std::string> texts;
+        for (const auto& record : host.Display().Log()) {
+            texts.push_back(Concat(record.event, '|', record.source, '|', record.module, '|', record.level, '|',
+                                   record.category, '|', record.number1, '|', record.number2));
+        }
+        host.Display().ClearLog();
+        return texts;
+    };
+    state.ChangeLogOn = true;
+    Rename("LIN", kPoint1, "NEW");
+    ChooseFrames(4, 5);
+    EXPECT_EQ(Accept(), Status::PointOrFrameCondition);
+    ASSERT_NE(host.Display().OpenDialog(), nullptr);
+    EXPECT_EQ(host.Display().OpenDialog()->params, (Texts{"NEW", "TOOL_DATA[4]", "BASE_DATA[5]", "#BASE"}));
+    const auto before = coopUpdate();
+    EXPECT_EQ(Answer("Yes"), Verdict::Confirmed);
+    EXPECT_EQ(coopUpdate(), before) << "a copy is no touch-up";
+    EXPECT_EQ(records(), Texts{"TouchUp|MV_ORVO|MVQUARN|10|MVQUARN|2|2"});
+
+    state.CurrentIlf->Get(kPoint1).SetValue("NEW2");
+    Accept();
+    EXPECT_EQ(Answer("No"), Verdict::Confirmed);
+    EXPECT_TRUE(coopUpdate().ends_with(R"(FLAG 2,TYPE 2,NAME[] "XNEW2"})")) << coopUpdate();
+    EXPECT_EQ(records(), Texts{}) << "the robot's position taught into a new name is not logged";
+
+    state.CurrentIlf->Get(kPoint1).SetValue("P3");
+    Accept();
+    EXPECT_EQ(host.Display().OpenDialog()->params, (Texts{"P3", "TOOL_DATA[4]", "BASE_DATA[5]", "#BASE"}));
+    EXPECT_EQ(Answer("Yes"), Verdict::Confirmed);
+    EXPECT_TRUE(coopUpdate().ends_with(R"(FLAG 2,TYPE 2,NAME[] "XP3"})")) << coopUpdate();
+    EXPECT_EQ(records(), Texts{"TouchUp|MV_ORVO|MVQUARN|10|MVQUARN|2|2"});
+
+    // A new line whose point cannot be taught: the refusal is logged in the name of the implicit touch-up.
+    state.EditExistingLine = false;
+    host.Knobs().touchUpRefused = true;
+    state.CurrentIlf->Get(kPoint1).SetValue("NEW3");
+    EXPECT_EQ(Accept(), Status::PointOrFrameCondition);
+    EXPECT_EQ(records(), Texts{"PointUnTouched|ImplizitTouch|ImplizitTouch|10|ImplizitTouch|2|2"});
+
+    state.ApproxDisplayText = "C_DIS";
+    FirePointMessage(state, "Careful");
+    EXPECT_EQ(Answer("Ok"), Verdict::Confirmed);
+    EXPECT_EQ(records(), Texts{"Change|MV_ORVO|MVQUARN|100|MVQUARN|2|2"});
+}
+
 TEST_F(ImplicitTouch, SettlesTheTwoPointsOfACircleInTurn) {
     Rename("CIRC", kPoint1, "AUX");
     state.ShownIlf->Get(kPoint2).SetValue("HOME");

@@ -63,6 +63,37 @@ TEST_F(MoxModel, AnswersEmptyOutsideFoldsAndWithoutAModule) {
     }
 }
 
+TEST_F(MoxModel, CopiesNeitherThePlaceNorTheStateOfTheEdit) {
+    CMoxModel model(state);
+    model.FileName = "/R1/MAIN.SRC";
+    model.Keyword = kSplineParent;
+    model.ParentFoldLine = ";FOLD SPLINE S1";
+    model.ParentToolNo = 3;
+    model.InnerCode = "SPL XP1\n";
+    model.FoldParaListName = "CP_PARAMS";
+    model.StartLineOffset = 2;
+    model.StartLineNo = 12;
+    model.ProgLineNo = 13;
+    model.EndLineNo = 14;
+    model.EdMode = 2;
+    model.CopyValid = true;
+    model.SplineToMove = true;
+    model.MatchSplinePoints(model.InnerCode);
+
+    const auto copy = model.Copy();
+    EXPECT_EQ(copy->FileName, model.FileName);
+    EXPECT_EQ(copy->Keyword, model.Keyword);
+    EXPECT_EQ(copy->ParentToolNo, 3);
+    EXPECT_EQ(copy->InnerCode, model.InnerCode);
+    EXPECT_EQ(copy->EdMode, 2);
+    EXPECT_EQ(copy->ParentFoldLine, "");
+    EXPECT_EQ(copy->FoldParaListName, "");
+    EXPECT_EQ(copy->StartLineOffset + copy->StartLineNo + copy->ProgLineNo + copy->EndLineNo, 0);
+    EXPECT_FALSE(copy->CopyValid);
+    EXPECT_FALSE(copy->SplineToMove);
+    EXPECT_TRUE(copy->InnerPoints().empty());
+}
+
 TEST_F(MoxModel, KnowsASplineBlockByItsOwnMetadata) {
     const IMoxModule* module = ProgramWithBlock();
     for (int line = 1; line <= 10; ++line) {
@@ -75,6 +106,12 @@ TEST_F(MoxModel, KnowsASplineBlockByItsOwnMetadata) {
 TEST_F(MoxModel, ReadsFoldLinesByTheirPieces) {
     EXPECT_EQ(CMoxModel::GetParamFromFold("a, %P 1:x, 2:y"), " %P 1:x, 2:y");
     EXPECT_EQ(CMoxModel::GetParamFromFold("a,b"), "");
+    EXPECT_EQ(CMoxModel::GetParamFromFold(";FOLD PTP P1 Vel=100 % PDAT1 Tool[1] Base[0];%{PE}%R 5.5.32,%MDERAVIDEDOZ,"
+                                          "%CMOVE,%VPTP,%P 1:PTP, 2:P1, 3:, 5:100, 7:PDAT1"),
+              "%P 1:PTP, 2:P1, 3:, 5:100, 7:PDAT1");
+    // A comment that quotes a parameter part is not the fold's own.
+    EXPECT_EQ(CMoxModel::GetParamFromFold(";FOLD ; a,%P 9:z;%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 1:x"),
+              "%P 1:x");
     EXPECT_EQ(CMoxModel::GetKeywordFromFold("%CONE,%CTWO "), "TWO");
     EXPECT_EQ(CMoxModel::GetVarianteFromFold("a, %VPTP"), "VPTP");
     EXPECT_EQ(CMoxModel::GetVarianteFromFold("a"), "");
@@ -88,6 +125,12 @@ TEST_F(MoxModel, FindsTheDisplayedText) {
         {";FOLD a;%{PEX}%", ""},
         {";FOLD a;%{", ""},
         {"a;%{PE}%", ""},
+        {"\n;fold \n WAIT;%{PE}%", "WAIT"},
+        {";FOLD a\nb;%{PE}%", ""},
+        // Metadata counts only behind its tag, or else the last tag of the line ends the text.
+        {";FOLD a;%R 1,%MA,%CB,%VC,%P 1:x", ""},
+        {";FOLD a;%{}%MA,%CB,%VC,%P 1:x", ""},
+        {";FOLD a;%{}%MA,%CB,%VC,%P 1:x;%{E}%y", "a;%{}%MA,%CB,%VC,%P 1:x"},
     };
     for (const auto& [line, displayed] : cases) EXPECT_EQ(CMoxModel::MatchDisplayedText(line), displayed) << line;
 }
@@ -138,6 +181,13 @@ TEST_F(MoxModel, FindsThePointsOfEveryLine) {
     EXPECT_EQ(points, (PointList{"XP1", "XP2", "XP4", "xp6", "XP5", "XP8"}));
     model.MatchAllFoldPoints(kBlock, points, true);
     EXPECT_EQ(points, (PointList{"XP1", "XP2", "XP4", "xp6", "XP5", "XP8", "XP3"}));
+
+    // The auxiliary point comes first; a circle that lacks its end point, or a search that goes on in the next
+    // line, names nothing there.
+    points.clear();
+    model.MatchAllFoldPoints("CIRC XP3,XP4\nCIRC XP9\nBF_Search(#MoveWithLin,\nXP7)\nBF_SEARCH(#movewithlin,xP5)\n",
+                             points, true);
+    EXPECT_EQ(points, (PointList{"XP3", "XP4", "XP9", "xP5"}));
 }
 
 TEST_F(MoxModel, CollectsEachSplinePointOnce) {

@@ -33,5 +33,14 @@ TEST(FoldMetadata, ACommentThatQuotesMetadataIsNotTakenForIt) {
               ";FOLD " + quoted + "||PKG|COMMENT|NORMAL|%P 2:" + quoted);
 }
 
+TEST(FoldMetadata, ALongTextThatQuotesMetadataIsNotTakenForIt) {
+    // The displayed long text keeps its commas; the stored one has blanks in their place.
+    const std::string_view fake = ";%%MX,%CY,%VZ";
+    const auto line = Concat(";FOLD OUT 4 'a", fake, fake, "' State=TRUE CONT;%{PE}%MPKG,%COUT,%VOUTX,%P 2:4, 3:a",
+                             ";%%MX %CY %VZ;%%MX %CY %VZ, 5:TRUE");
+    EXPECT_EQ(Found(line), Concat(";FOLD OUT 4 'a", fake, fake,
+                                  "' State=TRUE CONT||PKG|OUT|OUTX|%P 2:4, 3:a;%%MX %CY %VZ;%%MX %CY %VZ, 5:TRUE"));
+}
+
 }  // namespace
 }  // namespace deravidedoz
