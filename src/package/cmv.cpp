@@ -154,11 +154,11 @@ void CMV::IXVP_GetPointName(std::string& strPointName, std::string_view szParam,
                             std::string_view szVariant, std::string_view /*szRevision*/, std::string& strTool,
                             std::string& strBase, std::string& strIPO_Mode) {
     SetLastError(state_, Status::Ok);
+    // The name comes back with the answer of the touch-up dialog, not here.
     strPointName.clear();
     if (!CheckRobotCalibrated(state_)) return;
     auto point = GetIlfPointName(state_, {szParam, nPointParam, szFileName, nLineNo, szCmd, szVariant}, *this);
     if (!point) return;
-    strPointName = std::move(point->name);
     strTool = std::move(point->frames.tool);
     strBase = std::move(point->frames.base);
     strIPO_Mode = std::move(point->frames.ipoMode);

@@ -111,8 +111,9 @@ TEST_F(Acceptance, NothingGoesOnWithoutItsDialog) {
 
 TEST_F(Acceptance, OneTouchUpDialogAtATime) {
     OpenStored();
+    pointName = "stale";
     const auto frames = TouchUp();
-    EXPECT_EQ(pointName, "P1");
+    EXPECT_EQ(pointName, "") << "the dialog's answer names the point";
     EXPECT_EQ(frames.tool, "TOOL_DATA[2]");
     EXPECT_EQ(frames.base, "BASE_DATA[3]");
     EXPECT_EQ(frames.ipoMode, "#BASE");

@@ -22,6 +22,13 @@ TEST_F(Coop, ListsTheControllersThatHaveAnAddress) {
     EXPECT_EQ(Controllers(), (Texts{"1", "3Right"}));
     ASSERT_TRUE(host.DeclareGlobal(R"(DECL JOV $COOP_JOV[2]={IP_ADDR[] "10.0.0.1",NAME[] "Only"})"));
     EXPECT_EQ(Controllers(), (Texts{"1", "2Only"}));
+    ASSERT_TRUE(host.DeclareGlobal(
+        R"(DECL JOV $COOP_JOV[3]={IP_ADDR[] " 192.168.100.200:5000",NAME[] "Welding cell north, left side"})"));
+    LoadCoopControllers(state);
+    ASSERT_EQ(state.CoopControllers.size(), 3U);
+    EXPECT_EQ(state.CoopControllers[2].Index, 3);
+    EXPECT_EQ(state.CoopControllers[2].IpAddr, "192.168.100.200:");
+    EXPECT_EQ(state.CoopControllers[2].Name, "Welding cell north, left");
     host.RemoveGlobal("$COOP_JOV");
     EXPECT_EQ(Controllers(), Texts{"1"});
 }

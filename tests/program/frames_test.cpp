@@ -139,6 +139,13 @@ TEST_F(FrameData, AnAbsolutelyAccurateRobotGetsItsLoads) {
     EXPECT_EQ(loadsWith(1), "12 0 0 3 5");
     EXPECT_EQ(loadsWith(2), "40 90 0 3 5");
     EXPECT_EQ(loadsWith(0), "0 0 0 3 5");
+
+    // Without the controller's defaults a load that was never entered is left as it was.
+    host.RemoveGlobal("$DEF_L_M");
+    host.RemoveGlobal("$DEF_LA3_M");
+    Put("$LOAD.M", "7");
+    Put("$LOAD_A3.M", "6");
+    EXPECT_EQ(loadsWith(2), "7 0 0 3 6");
 }
 
 TEST_F(FrameData, TheControllerMayChooseTheInterpolationMode) {
