@@ -128,6 +128,21 @@ TEST_F(ConditionReader, ANameThatAFoldCannotKeepIsNotOffered) {
     EXPECT_EQ(state.EwfUserList, Texts{"A[1]"});
 }
 
+TEST_F(ConditionReader, APlainWaitForOpensAsAConditionWithTheFocusOnItsNumber) {
+    host.ConfigEntry("IO", "OUT_12", "Clamp");
+    const auto plain = state.IlfCatalog.At("WAIT_FOR");
+    plain->Get("IN_OUT").SetValue("1");
+    plain->Get("IN_NO").SetValue("12");
+    plain->Get("IN_STATE").SetValue("FALSE");
+    plain->Get("IN_CONT").SetValue("");
+    state.CurrentIlf = plain;
+    ConvertWaitForToEwf(state);
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+    EXPECT_EQ(Form().Keyword, kConditionKeyword);
+    EXPECT_EQ(Form().DefField, 6);
+    EXPECT_EQ(StoredParams(), "%P 2:, 4:NOT, 5:$OUT, 6:12, 7:Clamp, 9:");
+}
+
 TEST_F(ConditionReader, WhateverTheSoftKeysBuildReopensToTheSameText) {
     const Texts words{"AND_OP", "OR_OP",    "EXOR_OP",   "AND_TERM",   "OR_TERM",  "EXOR_TERM",
                       "DEL_OP", "DEL_TERM", "TOGGLE_OP", "TOGGLE_NOT", "SYS_LIST", "OWNER_LIST"};
