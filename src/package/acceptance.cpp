@@ -11,6 +11,7 @@
 #include "package/fold_context.h"
 #include "package/opening.h"
 #include "package/paste.h"
+#include "package/recording.h"
 #include "package/value_checks.h"
 #include "package/warnings.h"
 #include "program/coop.h"
@@ -116,6 +117,8 @@ std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode
     if (flags == callback::kAccepted && !RaiseCollisionWarnings(state) && line.command == "SPL_PARENT") {
         SettleSplineBlock(state);
     }
+    const bool operatorsEdit = mode == call_mode::kInsert || mode == call_mode::kChange;
+    if (flags == callback::kAccepted && operatorsEdit && !state.BlockChangeRunning) ForgetVanishedChanges(state);
     if (flags == callback::kAccepted && !state.Failed() && mode == call_mode::kInsert && line.command != "MOVE") {
         LogNewLine(state, line);
     }

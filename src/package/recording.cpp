@@ -56,6 +56,20 @@ void RecordIlfChanges(PackageState& state, std::string_view params, int lineNo) 
     RenewBlockChangeRecord(state, lineNo);
 }
 
+void ForgetVanishedChanges(PackageState& state) {
+    const auto& form = *state.CurrentIlf;
+    const auto shown = [&](std::string_view key) {
+        const auto* field = form.FieldByKey(key);
+        return field != nullptr && field->Enable();
+    };
+    std::erase_if(*state.ChangedFieldEntries,
+                  [&](const BlockChangeEntry& entry) { return !entry.target.empty() && !shown(entry.target); });
+    std::erase_if(*state.ChangedParamEntries, [&](const BlockChangeEntry& entry) {
+        const auto tag = entry.text.rfind(kEntryTagMark);
+        return tag != std::string::npos && !shown(std::string_view(entry.text).substr(tag + kEntryTagMark.size()));
+    });
+}
+
 void RecordParamListChanges(PackageState& state, std::string_view values) {
     auto& list = *state.OpenParamList;
     const auto& name = Require(list.Group(1)).PARAMLIST;

@@ -12,5 +12,8 @@ namespace deravidedoz {
 void RecordIlfChanges(PackageState& state, std::string_view params, int lineNo);
 /// For a text with which it has changed values of the open parameter list.
 void RecordParamListChanges(PackageState& state, std::string_view values);
+/// Once the form is accepted: a value typed into a field that was taken away again, or into the list of such a
+/// field, never passed the checks, and is not carried over to other instructions.
+void ForgetVanishedChanges(PackageState& state);
 
 }  // namespace deravidedoz
