@@ -34,9 +34,11 @@ constexpr std::array<SystemKind, 5> kSystemKinds{{
 }};
 
 /// A fold stores an operand by its bare name. A comma would end the entry, and a variable named like a system kind
-/// would be taken for every stored signal of that kind.
+/// would be taken for every stored signal of that kind, whatever its letter case.
 bool CanBeReadBack(std::string_view name) {
-    return !Contains(name, ",") && std::ranges::count(kSystemKinds, name, &SystemKind::value) == 0;
+    return !Contains(name, ",") && std::ranges::none_of(kSystemKinds, [name](const SystemKind& kind) {
+               return EqualsIgnoreCase(kind.value, name);
+           });
 }
 
 /// A read that breaks down leaves the earlier list in place.

@@ -42,5 +42,18 @@ TEST_F(UserList, AChangeIsPickedUpByTheNextOpeningAndLeavesTheOpenFormAlone) {
     EXPECT_TRUE(OffersOnUserList("Fourth"));
 }
 
+TEST_F(UserList, OffersNoNameThatAFoldWouldReadAsSomethingElse) {
+    // A fold keeps a user operand by its bare name: it would come back as a signal, or as two entries.
+    for (const std::string_view name : {"$IN", "$in", "$Timer_Flag", "Part,2"}) {
+        SaveList(name);
+        Open(kCondition, kCondition);
+        EXPECT_FALSE(OffersOnUserList(name)) << name;
+        Cancel();
+    }
+    SaveList("$inside");
+    Open(kCondition, kCondition);
+    EXPECT_TRUE(OffersOnUserList("$inside"));
+}
+
 }  // namespace
 }  // namespace deravidedoz
