@@ -130,18 +130,27 @@ bool CPointChangePos::FireChangePosMessage() {
         FireMessageWithLog(kCannotChange);
         return false;
     }
-    if (!model_->InnerPoints().empty()) {
+    std::vector<PointChange> changes;
+    bool complete = true;
+    for (const auto& name : model_->InnerPoints()) {
+        // Read for each point: a frame that cannot be read is reported with every point that it concerns.
         const FrameTriple oldFrames{model_->GetToolFrame(model_->ParentToolNo),
                                     model_->GetBaseFrame(model_->ParentBaseNo), model_->ParentIpoMode};
-        if (!CanConvertBetween(oldFrames.base, newFrames_.base)) {
+        std::optional<PointChange> change;
+        if (!Attempt([&] { change = Convert(name, oldFrames); })) {
+            ReportFailedPoint(name);
+            complete = false;
+        } else if (!change) {
+            // Nothing has been written yet, so the points handled so far keep their values too.
             FireMessageWithLog(kImproperKinematics, "ImproperKinematics");
             return false;
+        } else {
+            changes.push_back(std::move(*change));
         }
-        const auto changes = ConvertAll(oldFrames);
-        if (!changes || !SetChangePos(*changes)) {
-            FireMessageWithLog(kNothingChanged);
-            return false;
-        }
+    }
+    if (!complete || !SetChangePos(changes)) {
+        FireMessageWithLog(kNothingChanged);
+        return false;
     }
     for (const auto& name : model_->InnerPoints()) WriteLog(state_, "ChangePos", LogName(name), kPointLog);
     LogAnswer(kChanged.key, "DialogSoftkeyYes");
@@ -149,16 +158,10 @@ bool CPointChangePos::FireChangePosMessage() {
     return true;
 }
 
-std::optional<std::vector<CPointChangePos::PointChange>> CPointChangePos::ConvertAll(const FrameTriple& oldFrames) {
-    std::vector<PointChange> changes;
-    for (const auto& name : model_->InnerPoints()) {
-        if (!Attempt([&] { changes.push_back(Convert(name, oldFrames)); })) ReportFailedPoint(name);
-    }
-    if (changes.size() < model_->InnerPoints().size()) return std::nullopt;
-    return changes;
-}
-
-CPointChangePos::PointChange CPointChangePos::Convert(std::string_view name, const FrameTriple& oldFrames) const {
+std::optional<CPointChangePos::PointChange> CPointChangePos::Convert(std::string_view name,
+                                                                     const FrameTriple& oldFrames) const {
+    const auto stored = Evaluate(*client_, VariablePath(name));
+    if (!CanConvertBetween(oldFrames.base, newFrames_.base)) return std::nullopt;
     for (const FrameTriple* frames : {&oldFrames, &newFrames_}) {
         if (frames->tool.empty() || frames->base.empty()) throw Failure("a frame is not known");
     }
@@ -168,9 +171,8 @@ CPointChangePos::PointChange CPointChangePos::Convert(std::string_view name, con
         if (pose.empty()) throw Failure(Concat("no inverse of ", value));
         return pose;
     };
-    const auto stored = Evaluate(*client_, VariablePath(name));
     const auto converted = Evaluate(*client_, Conversion(invertedFor(oldFrames, stored), oldFrames, newFrames_));
-    return {std::string(name), stored, MergeE6Pos(stored, invertedFor(newFrames_, converted))};
+    return PointChange{std::string(name), stored, MergeE6Pos(stored, invertedFor(newFrames_, converted))};
 }
 
 std::string CPointChangePos::SetInvFrame(std::string_view value) const {

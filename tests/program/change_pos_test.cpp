@@ -93,6 +93,15 @@ TEST_F(ChangePos, OnlyTheToolMayChangeOnExternalAxes) {
     expectRefusal({1, 1}, {1, 5});
     MountBase("#CONVEYOR", 1);
     expectRefusal({1, 5}, {2, 5});
+
+    // A point that cannot be read is reported before the refusal that ends the change.
+    const auto data = host.DataListText();
+    state.EditModel().ClearInnerPoints();
+    state.EditModel().MatchSplinePoints("SPL XMISSING\nSPL XP2\nSPL XWEB\n");
+    Ask({1, 5}, {2, 5});
+    EXPECT_EQ(Answer("Yes"), Verdict::None);
+    EXPECT_EQ(TakeMessages(), (Texts{"message ChangePosFailed (MV_ORVO, 4)", "message ChangePosFailed (MV_ORVO, 7)"}));
+    EXPECT_EQ(host.DataListText(), data);
 }
 
 TEST_F(ChangePos, OneBadPointKeepsAllAsTheyAre) {
