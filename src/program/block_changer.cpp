@@ -114,6 +114,8 @@ bool ParseFoldParamPositions(const ModelState& state, std::string_view params) {
         if (!entry.HasColon()) return true;
         last = entry.Number();
     }
+    // Behind a closing comma stands an entry without a number, which tells nothing.
+    if (Trim(params).ends_with(',')) return true;
     return !last || *last == state.CurrentIlf->count();
 }
 

@@ -55,23 +55,29 @@ std::string Evaluate(HostClient& client, std::string_view expression) {
 }
 
 struct Member {
-    std::string name;
-    std::string text;  ///< name and value
+    char key = 0;      ///< the first letter of the name, in upper case
+    std::string text;  ///< name and value, as the aggregate has them
 };
 
+/// The members behind the type, whatever their order.
 std::vector<Member> MembersOf(HostTools& tools, std::string_view aggregate) {
     const auto body = tools.GetAggregateBody(aggregate);
     const auto typeEnd = body.find(':');
+    const auto list = TrimStart(std::string_view(body).substr(typeEnd == std::string::npos ? 0 : typeEnd + 1));
     std::vector<Member> members;
-    for (const auto piece : Split(std::string_view(body).substr(typeEnd == std::string::npos ? 0 : typeEnd + 1), ",")) {
-        const auto text = Trim(piece);
-        members.push_back({ToUpper(text.substr(0, text.find(' '))), std::string(text)});
+    for (const auto piece : Split(list, ",")) {
+        const auto name = Trim(piece);
+        members.push_back({name.empty() ? '\0' : ToUpper(name.front()), std::string(piece)});
     }
     return members;
 }
 
 bool IsCoordinate(const Member& member) {
-    return IsOneOf(member.name, "X", "Y", "Z", "A", "B", "C");
+    return std::string_view("XYZABC").find(member.key) != std::string_view::npos;
+}
+
+bool IsStatusTurnOrAxis(const Member& member) {
+    return std::string_view("STE").find(member.key) != std::string_view::npos;
 }
 
 }  // namespace
@@ -124,18 +130,27 @@ bool CPointChangePos::FireChangePosMessage() {
         FireMessageWithLog(kCannotChange);
         return false;
     }
-    if (!model_->InnerPoints().empty()) {
+    std::vector<PointChange> changes;
+    bool complete = true;
+    for (const auto& name : model_->InnerPoints()) {
+        // Read for each point: a frame that cannot be read is reported with every point that it concerns.
         const FrameTriple oldFrames{model_->GetToolFrame(model_->ParentToolNo),
                                     model_->GetBaseFrame(model_->ParentBaseNo), model_->ParentIpoMode};
-        if (!CanConvertBetween(oldFrames.base, newFrames_.base)) {
+        std::optional<PointChange> change;
+        if (!Attempt([&] { change = Convert(name, oldFrames); })) {
+            ReportFailedPoint(name);
+            complete = false;
+        } else if (!change) {
+            // Nothing has been written yet, so the points handled so far keep their values too.
             FireMessageWithLog(kImproperKinematics, "ImproperKinematics");
             return false;
+        } else {
+            changes.push_back(std::move(*change));
         }
-        const auto changes = ConvertAll(oldFrames);
-        if (!changes || !SetChangePos(*changes)) {
-            FireMessageWithLog(kNothingChanged);
-            return false;
-        }
+    }
+    if (!complete || !SetChangePos(changes)) {
+        FireMessageWithLog(kNothingChanged);
+        return false;
     }
     for (const auto& name : model_->InnerPoints()) WriteLog(state_, "ChangePos", LogName(name), kPointLog);
     LogAnswer(kChanged.key, "DialogSoftkeyYes");
@@ -143,16 +158,10 @@ bool CPointChangePos::FireChangePosMessage() {
     return true;
 }
 
-std::optional<std::vector<CPointChangePos::PointChange>> CPointChangePos::ConvertAll(const FrameTriple& oldFrames) {
-    std::vector<PointChange> changes;
-    for (const auto& name : model_->InnerPoints()) {
-        if (!Attempt([&] { changes.push_back(Convert(name, oldFrames)); })) ReportFailedPoint(name);
-    }
-    if (changes.size() < model_->InnerPoints().size()) return std::nullopt;
-    return changes;
-}
-
-CPointChangePos::PointChange CPointChangePos::Convert(std::string_view name, const FrameTriple& oldFrames) const {
+std::optional<CPointChangePos::PointChange> CPointChangePos::Convert(std::string_view name,
+                                                                     const FrameTriple& oldFrames) const {
+    const auto stored = Evaluate(*client_, VariablePath(name));
+    if (!CanConvertBetween(oldFrames.base, newFrames_.base)) return std::nullopt;
     for (const FrameTriple* frames : {&oldFrames, &newFrames_}) {
         if (frames->tool.empty() || frames->base.empty()) throw Failure("a frame is not known");
     }
@@ -162,9 +171,8 @@ CPointChangePos::PointChange CPointChangePos::Convert(std::string_view name, con
         if (pose.empty()) throw Failure(Concat("no inverse of ", value));
         return pose;
     };
-    const auto stored = Evaluate(*client_, VariablePath(name));
     const auto converted = Evaluate(*client_, Conversion(invertedFor(oldFrames, stored), oldFrames, newFrames_));
-    return {std::string(name), stored, MergeE6Pos(stored, invertedFor(newFrames_, converted))};
+    return PointChange{std::string(name), stored, MergeE6Pos(stored, invertedFor(newFrames_, converted))};
 }
 
 std::string CPointChangePos::SetInvFrame(std::string_view value) const {
@@ -175,17 +183,21 @@ std::string CPointChangePos::MergeE6Pos(std::string_view oldValue, std::string_v
     const auto oldMembers = MembersOf(*state_.Tools, oldValue);
     const auto newMembers = MembersOf(*state_.Tools, newValue);
     if (std::ranges::none_of(oldMembers, IsCoordinate)) throw Failure(Concat("not a Cartesian point: ", oldValue));
-    std::vector<std::string_view> merged;
-    for (const Member& member : oldMembers) {
+    std::string merged = "{E6POS: ";
+    for (std::size_t i = 0; i < oldMembers.size(); ++i) {
+        const Member& member = oldMembers[i];
         if (IsCoordinate(member)) {
-            const auto converted = std::ranges::find(newMembers, member.name, &Member::name);
-            if (converted == newMembers.end()) throw Failure(Concat("no ", member.name, " in ", newValue));
-            merged.push_back(converted->text);
-        } else if (IsOneOf(Left(member.name, 1), "S", "T", "E")) {
-            merged.push_back(member.text);
+            const auto converted = std::ranges::find(newMembers, member.key, &Member::key);
+            if (converted == newMembers.end()) throw Failure(Concat("no ", member.key, " in ", newValue));
+            merged += converted->text;
+        } else if (IsStatusTurnOrAxis(member)) {
+            merged += member.text;
+        } else {
+            continue;
         }
+        if (i + 1 < oldMembers.size()) merged += ',';
     }
-    return Concat("{E6POS: ", Join(merged, ","), '}');
+    return merged + '}';
 }
 
 bool CPointChangePos::SetChangePos(const std::vector<PointChange>& changes) {

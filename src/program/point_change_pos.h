@@ -44,10 +44,9 @@ private:
     void ChangePointsAndConfirm();
 
     bool BelongsToOpenEdit() const;
-    /// Nothing when any point fails, which is reported.
-    std::optional<std::vector<PointChange>> ConvertAll(const FrameTriple& oldFrames);
-    /// Fails when the point cannot be read or converted.
-    PointChange Convert(std::string_view name, const FrameTriple& oldFrames) const;
+    /// Nothing when the frames involve a kinematics that cannot be left out of the sum. Fails when the point cannot
+    /// be read or converted.
+    std::optional<PointChange> Convert(std::string_view name, const FrameTriple& oldFrames) const;
     bool SetChangePos(const std::vector<PointChange>& changes);
 
     std::string VariablePath(std::string_view name) const;

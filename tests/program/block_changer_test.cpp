@@ -63,7 +63,7 @@ TEST_F(BlockChanger, SeparatesALineOfABlock) {
 
 TEST_F(BlockChanger, ComparesTheLastPositionWithTheForm) {
     OpenForm("CIRC");
-    for (const auto* params : {"%P 1:P1, 2:P2", "%P", "", "%P 1:a, b, 3:c"}) {
+    for (const auto* params : {"%P 1:P1, 2:P2", "%P", "", "%P 1:a, b, 3:c", "%P 1:P1, ", " %P 1:P1, 2:P2,"}) {
         EXPECT_TRUE(ParseFoldParamPositions(state, params)) << params;
     }
     EXPECT_FALSE(ParseFoldParamPositions(state, "%P 1:P1"));

@@ -93,6 +93,15 @@ TEST_F(ChangePos, OnlyTheToolMayChangeOnExternalAxes) {
     expectRefusal({1, 1}, {1, 5});
     MountBase("#CONVEYOR", 1);
     expectRefusal({1, 5}, {2, 5});
+
+    // A point that cannot be read is reported before the refusal that ends the change.
+    const auto data = host.DataListText();
+    state.EditModel().ClearInnerPoints();
+    state.EditModel().MatchSplinePoints("SPL XMISSING\nSPL XP2\nSPL XWEB\n");
+    Ask({1, 5}, {2, 5});
+    EXPECT_EQ(Answer("Yes"), Verdict::None);
+    EXPECT_EQ(TakeMessages(), (Texts{"message ChangePosFailed (MV_ORVO, 4)", "message ChangePosFailed (MV_ORVO, 7)"}));
+    EXPECT_EQ(host.DataListText(), data);
 }
 
 TEST_F(ChangePos, OneBadPointKeepsAllAsTheyAre) {
@@ -120,6 +129,23 @@ TEST_F(ChangePos, PointsChangeOnlyTogetherWithTheConfirmation) {
         ASSERT_EQ(host.DataListText(), data) << "after a failure of call " << call;
     }
     EXPECT_NE(host.DataListText(), data);
+}
+
+TEST_F(ChangePos, TakesThePlaceOfTheNewValueAndTheRestOfTheOld) {
+    const auto dialog = std::make_shared<CPointChangePos>(state);
+    constexpr std::string_view kConverted = "{FRAME: X 10.5,Y -20,Z 30,A 40,B 50,C 60}";
+    const struct {
+        std::string_view stored;
+        std::string_view merged;
+    } cases[] = {
+        {"{E6POS: X 1, Y 2, Z 3, A 4, B 5, C 6, S 6, T 35, E1 7, E2 0, E3 0, E4 0, E5 0, E6 9}",
+         "{E6POS: X 10.5,Y -20,Z 30,A 40,B 50,C 60, S 6, T 35, E1 7, E2 0, E3 0, E4 0, E5 0, E6 9}"},
+        {"{E6POS: X 1,Y 2,Z 3,A 4,B 5,C 6}", "{E6POS: X 10.5,Y -20,Z 30,A 40,B 50,C 60}"},
+        {"{pos: x 1,y 2,z 3,a 4,b 5,c 6,s 2}", "{E6POS: X 10.5,Y -20,Z 30,A 40,B 50,C 60,s 2}"},
+        {"{E6POS: C 6,B 5,A 4,Z 3,Y 2,X 1,T 3,S 2}", "{E6POS: C 60,B 50,A 40,Z 30,Y -20,X 10.5,T 3,S 2}"},
+    };
+    for (const auto& [stored, merged] : cases) EXPECT_EQ(dialog->MergeE6Pos(stored, kConverted), merged) << stored;
+    EXPECT_FALSE(Attempt([&] { dialog->MergeE6Pos(cases[0].stored, "{FRAME: X 1,Y 2,Z 3,A 4,B 5}"); }));
 }
 
 TEST_F(ChangePos, YesAfterTheEditHasEndedChangesNothing) {

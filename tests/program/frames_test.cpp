@@ -65,6 +65,17 @@ TEST_F(FrameData, WrongMachineDataAreReported) {
     ExpectRefusal({});
 }
 
+TEST_F(FrameData, AMachineIndexBeyondReasonWritesNoBase) {
+    MountBase("#EASYS", 1);
+    Put("MACHINE_FRAME_DAT[5].MACH_DEF_INDEX", "70000");
+    EXPECT_EQ(state.EditModel().GetBaseFrame(5), "");
+    EXPECT_EQ(TakeMessages(), Texts{});
+    EXPECT_EQ(TakeStatus(), Status::Failed);
+    // Kept a failure: a block written with the plain base would move through the wrong place without a word.
+    EXPECT_FALSE(Attempt([&] { GetMachineFrameExpr(state, 5); }));
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+}
+
 TEST_F(FrameData, EachUserHasItsOwnWayWithABaseOutOfRange) {
     EXPECT_EQ(GetMachineFrameExpr(state, 33), "");
     ExpectRefusal({"message WrongConfiguration (MVQUARN, 0): : MAX_BASE 32"});
