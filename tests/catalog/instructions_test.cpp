@@ -327,6 +327,7 @@ TEST_F(Instructions, TheConditionGrowsFromItsTemplates) {
         EXPECT_EQ(Fields(key), fields) << key;
     }
     EXPECT_NE(Form("EXT_WAIT_FOR").Fields().At(5), Form("EXT_WAIT_FOR_TERM").Fields().At(4)) << "a copy, not shared";
+    EXPECT_EQ(host.Setting("EWF_CONT", "Default"), "") << "the first start stores what the list proposes";
 
     // Inputs are counted as outputs are.
     const std::pair<const char*, int> kMaxima[] = {
