@@ -2,6 +2,7 @@
 
 #include "catalog/analog_forms.h"
 #include "catalog/catalog_fixture.h"
+#include "catalog/condition_forms.h"
 #include "catalog/torque_forms.h"
 #include "text/numbers.h"
 
@@ -297,6 +298,50 @@ TEST_F(Instructions, TheMonitoringDataSetIsTheFirstOneCalled) {
         {"TQM_DLY()\nTQM_OFF TM3\nTM4(TQM)", ""},
     };
     for (const auto& [code, name] : kCases) EXPECT_EQ(FindTqmCallName(state, code), name) << code;
+}
+
+TEST_F(Instructions, TheConditionGrowsFromItsTemplates) {
+    host.PutFile(R"(ZEDEZUD\INIT\WAIT_UserList.ini)", "[USERLIST]\nItem1=Ready\nItem2=Count\n");
+    Build();
+    const Texts operand = {
+        "free - [] sc=Not skb=EWF_NOT_OP_SKB ascii=0",
+        "list - [$IN] sc=Var skb=EWF_SYS_LIST_SKB cbf=1 pos=1 "
+        "{$IN=IN|$OUT=OUT|$CYCFLAG=CYCFLAG|$TIMER_FLAG=TIMER|$FLAG=FLAG|Ready=Ready@0|Count=Count@0}",
+        "number - [1] sc=No# skb=SIMPLE_SKB cbf=1 1..1024/1",
+        "free - [] sc= skb=EWF_TEXT_SKB ascii=0",
+    };
+    const Texts term =
+        Joined({{"free - [] sc=Not skb=EWF_NOT_TERM_SKB ascii=0", "static - [ ( ] skb=EWF_BRACKET_OPENED"},
+                operand,
+                {"static - [ ) ] skb=EWF_BRACKET_CLOSED"}});
+    const std::tuple<const char*, Texts> kForms[] = {
+        {"EXT_WAIT_FOR_X", operand},
+        {"EXT_WAIT_FOR_TERM", term},
+        {"EXT_WAIT_FOR", Joined({{"static EWF_STATIC [WAIT FOR ]"},
+                                 term,
+                                 {"list EWF_CONT [] sc=Cont skb=SIMPLE_SKB pos=1 {=|CONTINUE=CONT}"}})},
+    };
+    for (const auto& [key, fields] : kForms) {
+        EXPECT_EQ(Identity(Form(key)),
+                  Concat("I/O ", key, ' ', key, ' ', key, " SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2"));
+        EXPECT_EQ(Fields(key), fields) << key;
+    }
+    EXPECT_NE(Form("EXT_WAIT_FOR").Fields().At(5), Form("EXT_WAIT_FOR_TERM").Fields().At(4)) << "a copy, not shared";
+    EXPECT_EQ(host.Setting("EWF_CONT", "Default"), "") << "the first start stores what the list proposes";
+
+    // Inputs are counted as outputs are.
+    const std::pair<const char*, int> kMaxima[] = {
+        {"$IN", 1024}, {"$OUT", 1024}, {"$CYCFLAG", 32}, {"$TIMER_FLAG", 32}, {"$FLAG", 1024}};
+    ASSERT_EQ(state.EwfOperandMaxList.count(), 5);
+    for (const auto& [kind, maximum] : kMaxima) EXPECT_EQ(state.EwfOperandMaxList.At(kind), maximum) << kind;
+
+    CListField kinds = Form("EXT_WAIT_FOR").Fields().At(5)->As<CListField>();
+    FillEwfOwnerList(state, kinds);
+    EXPECT_EQ(kinds.SKB(), "EWF_OWNER_LIST_SKB");
+    EXPECT_EQ(Entries(kinds).substr(Entries(kinds).find('{')),
+              "{$IN=IN@0|$OUT=OUT@0|$CYCFLAG=CYCFLAG@0|$TIMER_FLAG=TIMER@0|$FLAG=FLAG@0|Ready=Ready|Count=Count}");
+    FillEwfSysList(state, kinds);
+    EXPECT_EQ(Entries(kinds), operand[1].substr(operand[1].find(" pos=")));
 }
 
 }  // namespace

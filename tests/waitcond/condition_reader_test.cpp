@@ -3,6 +3,7 @@
 #include <random>
 
 #include "condition_fixture.h"
+#include "model/services.h"
 
 namespace deravidedoz {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(ConditionReader, EveryOpeningStartsFreshAndSeesTheUserListAsItIs) {
     host.RemoveFile(kUserListFile);
     Open();
     EXPECT_EQ(FirstOperand().kind.PositionOf("Ready"), std::nullopt);
+}
+
+TEST_F(ConditionReader, AReloadThatBreaksDownIsTriedAgainAtTheNextOpening) {
+    for (int call = 1;; ++call) {
+        PutUserList({});
+        Open();
+        PutUserList({"Ready"});
+        host.Faults().Arm(call);
+        Attempt([&] { Open(); });
+        const bool failed = host.Faults().Fired();
+        host.Faults().Arm(0);
+        TakeStatus();
+
+        ASSERT_EQ(Open(), Status::Ok) << call;
+        ASSERT_EQ(FirstOperand().kind.PositionOf("Ready"), 6) << "after a failure at call " << call;
+        EXPECT_EQ(state.EwfUserList, Texts{"Ready"});
+        if (!failed) break;
+    }
 }
 
 TEST_F(ConditionReader, TheUserListEndsAtAGapOrAtItsLimit) {
