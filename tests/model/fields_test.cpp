@@ -256,6 +256,16 @@ TEST_F(Fields, OnlyNamesLoseTheirBlanks) {
     EXPECT_EQ(text.ValueList().size(), 4U);
 }
 
+TEST_F(Fields, ADataSetFieldWithoutAListTakesAFileAndANameButCannotShowItself) {
+    CParamListField field(state);
+    EXPECT_NO_THROW(field.FileName(kProgram));
+    field.SetValue(" D ");
+    EXPECT_EQ(field.GetValue(), "D");
+    EXPECT_THROW(field.Enable(), Failure);
+    EXPECT_THROW(field.GetFormated(), Failure);
+    EXPECT_EQ(state.ParamListCatalog.count(), 0);
+}
+
 TEST_F(Fields, FrameDataAreNamedAfterAFreePointButABlocksAfterFreeFrameData) {
     FileFrameList();
     Declare("DECL INT XP1=0");
