@@ -7,6 +7,10 @@ namespace {
 
 using Fields = ModelTest;
 
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    return Join(lines, "\r");
+}
+
 TEST_F(Fields, ANumberIsClampedWhenWrittenAndWhenRead) {
     CNumberField field(state);
     field.SetValue("50");
@@ -37,6 +41,39 @@ TEST_F(Fields, BoundsNeverCrossAndAStepIsPositive) {
     EXPECT_EQ(field.Step(), std::nullopt);
 }
 
+TEST_F(Fields, ANumberStaysWithinClosedBounds) {
+    CNumberField field(state);
+    field.Min(1);
+    field.Max(10);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"0", "1"}, {"1", "1"}, {"5", "5"}, {"10", "10"}, {"11", "10"}, {"-2147483648", "1"}, {"2147483647", "10"},
+    };
+    for (const auto& [text, value] : cases) {
+        field.SetValue(text);
+        EXPECT_EQ(field.GetValue(), value) << text;
+    }
+}
+
+TEST_F(Fields, ABoundOrStepSetLaterShowsInTheDescription) {
+    CNumberField field(state);
+    field.Value(50);
+    field.Max(10);
+    field.Step(0);
+    field.Step(-1);
+    field.Limit = false;
+    EXPECT_EQ(field.Value(), 10);
+    EXPECT_EQ(field.GetFormated(), Lines({"{VALUE", "{NUMBER:VALUE 10, MAX 10,", "LIMIT FALSE},", "ASCII TRUE", "}"}));
+
+    field.Step(5);
+    field.Min(20);
+    EXPECT_EQ(field.Min(), 10);
+    EXPECT_EQ(field.GetFormated(),
+              Lines({"{VALUE", "{NUMBER:VALUE 10, MIN 10, MAX 10, STEP 5,", "LIMIT FALSE},", "ASCII TRUE", "}"}));
+    // The value written before the bounds is still there, and shows once they allow it.
+    field.Max(100);
+    EXPECT_EQ(field.GetValue(), "50");
+}
+
 TEST_F(Fields, ARealIsAlwaysFinite) {
     CFloatField open(state);
     CFloatField bounded(state);
@@ -46,11 +83,9 @@ TEST_F(Fields, ARealIsAlwaysFinite) {
 
     const struct {
         std::string_view text, open, bounded;
-    } cases[] = {{" 1.5mm", "1.5", "1.5"},
-                 {"&H20", "32", "30"},
-                 {"nan", "0", "0.5"},
-                 {"1E999", "0", "30"},
-                 {"-1E999", "0", "0.5"}};
+    } cases[] = {{" 1.5mm", "1.5", "1.5"}, {"1.5 mm", "1.5", "1.5"}, {"mm", "0", "0.5"},   {"\t 2.5", "2.5", "2.5"},
+                 {"-2 5", "-25", "0.5"},   {"2D1", "20", "20"},      {"&H20", "32", "30"}, {"nan", "0", "0.5"},
+                 {"1E999", "0", "30"},     {"-1E999", "0", "0.5"}};
     for (const auto& c : cases) {
         open.SetValue(c.text);
         bounded.SetValue(c.text);
@@ -59,6 +94,19 @@ TEST_F(Fields, ARealIsAlwaysFinite) {
     }
     bounded.Value(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(bounded.Value(), 0.5);
+}
+
+TEST_F(Fields, ACopiedRealKeepsItsFormatOnlyWhenItHasOne) {
+    CFloatField formatted(state);
+    formatted.Format = "0.00";
+    formatted.Max(2);
+    formatted.Value(1.25);
+    CFloatField plain(state);
+
+    const auto copy = formatted.Copy();
+    EXPECT_EQ(copy->GetFormated(),
+              Lines({"{ VALUE ", R"({FLOAT:VALUE 1.25, MAX 2, FORMAT[] "0.00",)", "LIMIT TRUE},", "ASCII TRUE", "}"}));
+    EXPECT_EQ(plain.Copy()->GetFormated(), Lines({"{ VALUE ", "{FLOAT:VALUE 0,", "LIMIT TRUE},", "ASCII TRUE", "}"}));
 }
 
 TEST_F(Fields, AListSelectsOnlyWhatItOffers) {
@@ -87,6 +135,42 @@ TEST_F(Fields, AListWhoseSelectionIsGoneFailsInsteadOfGuessing) {
     EXPECT_THROW(list.SKB(), Failure);
 }
 
+TEST_F(Fields, AListWithNothingToOffer) {
+    CListField empty(state);
+    EXPECT_EQ(empty.count(), 0);
+    EXPECT_EQ(empty.Value(), "");
+    EXPECT_FALSE(empty.Enable());
+    EXPECT_EQ(empty.GetFormated(), "");
+    EXPECT_THROW(empty.GetValue(), Failure);
+
+    auto hidden = ListOf({"A", "B"});
+    hidden.pos(2);
+    for (auto& item : hidden.Items) item.Access = PRM_DEF::Hidden;
+    EXPECT_FALSE(hidden.Enable());
+    EXPECT_EQ(hidden.GetDisplay(), "");
+    EXPECT_EQ(hidden.GetFormated(), "");
+    EXPECT_EQ(hidden.GetValue(), "B");
+}
+
+TEST_F(Fields, AListShowsWhatItsSelectedEntryShows) {
+    CListField list(state);
+    list.AddItem("A");
+    list.AddItem("B", "");
+    list.Add({.Value = "C", .Disp = "Cee", .Access = PRM_DEF::Hidden});
+    list.SetValue("D");
+    EXPECT_EQ(list.pos(), 1);
+    EXPECT_EQ(list.GetFormated(), Lines({"{VALUE {LIST: ", R"(ITEM[1] { VALUE[] "A"})",
+                                         R"(, ITEM[2] { VALUE[] "B", DISP[] ""})", "},", "ASCII TRUE", "}"}));
+
+    const std::pair<int, std::string_view> cases[] = {{1, "A"}, {2, ""}, {3, ""}};
+    for (const auto& [position, display] : cases) {
+        list.pos(position);
+        EXPECT_TRUE(list.Enable()) << position;
+        EXPECT_EQ(list.GetDisplay(), display) << position;
+    }
+    EXPECT_EQ(list.Value(), "C");
+}
+
 TEST_F(Fields, AnEntryMayBringItsOwnSoftKeyBar) {
     CListField list(state);
     list.SKB("OWN");
@@ -106,6 +190,8 @@ TEST_F(Fields, AListFollowsTheSettings) {
     list.Add({.Value = "1", .KEY = "ONE"});
     list.Add({.Value = "2", .Disp = "two", .KEY = "TWO"});
     EXPECT_THROW(list.Add({.KEY = "two"}), Failure);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.ItemByKey("TWO")->Value, "2");
     host.Setting("MAP\\ONE", "Display", "unused");
     host.Setting("MAP\\TWO", "Display", "gripper");
     host.Setting("MAP\\TWO", "Value", "7");
@@ -138,6 +224,46 @@ TEST_F(Fields, ANameAdvancesToTheFirstFreeOne) {
     const auto longest = std::string(NameMaxLen - 2, 'P') + "9";
     field.SetNextValue({.start = longest});
     EXPECT_EQ(field.Value(), longest);
+}
+
+TEST_F(Fields, ANameAndItsPrefixStayWithinTheLimit) {
+    const struct {
+        std::string_view prefix;
+        std::size_t length;  ///< of the start name
+        bool advances;
+    } cases[] = {{"XY", 21, true}, {"XY", 22, false}, {"", 23, true}, {"", 24, false}};
+    for (const auto& c : cases) {
+        CNameField field(state);
+        field.Prefix(c.prefix);
+        const auto start = std::string(c.length - 1, 'P') + "9";
+        field.SetNextValue({.start = start, .check = false});
+        EXPECT_EQ(field.Value() != start, c.advances) << c.prefix << ' ' << c.length;
+    }
+}
+
+TEST_F(Fields, OnlyNamesLoseTheirBlanks) {
+    CStaticField label(state);
+    CFreeField text(state);
+    CNameField name(state);
+    for (CField* field : std::initializer_list<CField*>{&label, &text, &name}) field->SetValue(" a b ");
+    EXPECT_EQ(label.GetValue(), " a b ");
+    EXPECT_EQ(text.GetValue(), " a b ");
+    EXPECT_EQ(name.GetValue(), "a b");
+
+    const CFreeUnitList::Units units = {{.UnitText = "m/s"}, {.UnitText = "mm/s"}};
+    text.ValueList(units);
+    text.ValueList(units);
+    EXPECT_EQ(text.ValueList().size(), 4U);
+}
+
+TEST_F(Fields, ADataSetFieldWithoutAListTakesAFileAndANameButCannotShowItself) {
+    CParamListField field(state);
+    EXPECT_NO_THROW(field.FileName(kProgram));
+    field.SetValue(" D ");
+    EXPECT_EQ(field.GetValue(), "D");
+    EXPECT_THROW(field.Enable(), Failure);
+    EXPECT_THROW(field.GetFormated(), Failure);
+    EXPECT_EQ(state.ParamListCatalog.count(), 0);
 }
 
 TEST_F(Fields, FrameDataAreNamedAfterAFreePointButABlocksAfterFreeFrameData) {
