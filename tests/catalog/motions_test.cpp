@@ -3,6 +3,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "catalog/motion_switch.h"
+#include "catalog/motion_sync.h"
 #include "catalog/param_access.h"
 #include "catalog/velocity.h"
 
@@ -286,6 +287,62 @@ TEST_F(Motions, TheMotionFormsKeepTheirFieldsInTheStoredOrder) {
     EXPECT_EQ(Layout("SPL_CP"), block);
     EXPECT_EQ(Layout("SCIRC").at(5), "static CP_VEL_UNIT=m/s access0");
     EXPECT_EQ(Layout("SLIN").at(4), "static CP_VEL_UNIT=m/s access0");
+}
+
+TEST_F(Motions, AMotionSwitchesBetweenItsPlainAndItsSynchronisedShape) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    const auto openLine = [&](std::string_view key, std::string_view values) {
+        Open(key);
+        auto& form = *state.CurrentIlf;
+        form.FileName("/R1/MAIN.SRC");
+        form.LineNo = 7;
+        form.TorqueMonID = "TM3";
+        form.SetParams(values);
+    };
+    // The current form is the catalogue's entry, moved to the end, and stays bound to the line being edited.
+    const auto current = [&](std::string_view key) {
+        const auto& form = *state.CurrentIlf;
+        EXPECT_EQ(&form, state.IlfCatalog.At(key).get());
+        EXPECT_EQ(&form, state.IlfCatalog.At(state.IlfCatalog.count()).get());
+        EXPECT_EQ(Concat(form.Variante, ' ', form.Shortcut, ' ', form.DefField.value_or(0), ' ', form.FileName(), ' ',
+                         form.LineNo, ' ', form.TorqueMonID),
+                  Concat(key, ' ', key, " 4 /R1/MAIN.SRC 7 TM3"));
+        return form.GetFieldParams(false);
+    };
+
+    // The soft key keeps every value, and names the data set after the controllers that take part.
+    constexpr std::tuple<const char*, const char*, const char*> kLines[] = {
+        {"LIN", "%P 2:P4, 3:C_DIS, 5:0.5", "%P 1:LIN, 2:P4, 3:C_DIS, 5:0.5, 7:CPDAT0"},
+        {"CIRC", "%P 2:P3, 3:P4, 4:C_DIS, 6:0.5", "%P 1:CIRC, 2:P3, 3:P4, 4:C_DIS, 6:0.5, 8:CPDAT0"},
+    };
+    for (const auto& [key, values, plain] : kLines) {
+        SCOPED_TRACE(key);
+        openLine(key, values);
+        const auto ownFields = state.CurrentIlf->count();
+        ASSERT_TRUE(SetIlfMotSyncList(state));
+        EXPECT_EQ(state.CurrentIlf->count(), ownFields + 4);
+        const auto synchronised = Concat(plain, ", ", ownFields + 2, ":, ", ownFields + 4, ":R1");
+        EXPECT_EQ(current(key), synchronised);
+        state.CurrentIlf->SetParams(Concat("%P ", ownFields + 2, ":WELD"));
+        ASSERT_TRUE(SetIlfMotSyncList(state));
+        EXPECT_EQ(current(key), plain);
+        EXPECT_EQ(state.CurrentIlf->count(), ownFields);
+
+        // Opening a line of the other shape keeps only the approximation, for the line's own values to follow.
+        ASSERT_TRUE(CopyIlfMotSync(state));
+        EXPECT_EQ(current(key), Concat(plain, ", ", ownFields + 2, ":, ", ownFields + 4, ":R1"));
+        ASSERT_TRUE(CopyIlfMotSync(state));
+        EXPECT_EQ(current(key), ReplaceAll(ReplaceAll(ReplaceAll(plain, "P3", "P0"), "P4", "P0"), ":0.5", ":2"));
+        EXPECT_FALSE(state.Failed());
+    }
+
+    // Only LIN and CIRC have a plain shape kept aside.
+    Open("PTP");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_TRUE(IsSynchronised(*state.CurrentIlf));
+    EXPECT_FALSE(CopyIlfMotSync(state));
+    EXPECT_EQ(state.LastErrorStatus, Status::Failed);
 }
 
 }  // namespace
