@@ -3,6 +3,7 @@
 #include "catalog/analog_forms.h"
 #include "catalog/catalog_fixture.h"
 #include "catalog/torque_forms.h"
+#include "program/coop.h"
 #include "text/numbers.h"
 
 // Stored lines name their fields by position, so the fields of each form, hidden ones included, are pinned here.
@@ -390,6 +391,10 @@ TEST_F(Instructions, WhoNamesTheSynchronisationDataSets) {
         EXPECT_EQ(host.Setting("SYNC_LIST_PARAMS", "Default"), "Q1");
         EXPECT_EQ(List("SyncList").Get("SYNC_3").Value().Shortcut, "Q3");
     }
+    // So is a separator too short for quotes.
+    host.Setting("SYNC_LIST_PARAMS", "AutoSeparation", "-");
+    List("SyncList").Get("SYNC_3").Value().SetValue("1");
+    EXPECT_EQ(GetNextSyncListName(state, Form("MOTSYNC")), "Q1-Q3");
 
     // Without automatic naming the name of the last start is not kept, the operator's own one is.
     host.Setting("SYNC_LIST_PARAMS", "AutoName", " fAlSe ");
