@@ -345,5 +345,40 @@ TEST_F(Motions, AMotionSwitchesBetweenItsPlainAndItsSynchronisedShape) {
     EXPECT_EQ(state.LastErrorStatus, Status::Failed);
 }
 
+TEST_F(Motions, TheSynchronisationTextIsCheckedWithItsBlanks) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    Open("LIN");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    const std::string k24(24, 'A');
+    // Text, whether accepted, what the form holds then, and what the operator is told. The blanks count, and the
+    // name check gets them too.
+    const std::tuple<std::string, bool, std::string, Texts> kCases[] = {
+        {"", true, " ", {}},
+        {"   ", true, "   ", {}},
+        {k24, true, k24, {}},
+        {k24 + "B", false, k24 + "B", {"message InvalidFieldSize (DERAVIDEDOZ, 43)"}},
+        {k24.substr(1) + " ",
+         false,
+         k24.substr(1) + " ",
+         {"message InvalidMOXName (DERAVIDEDOZ, 46): " + k24.substr(1) + " "}},
+        {" " + k24, false, " " + k24, {"message InvalidFieldSize (DERAVIDEDOZ, 43)"}},
+        {"1A", false, "1A", {"message InvalidMOXName (DERAVIDEDOZ, 46): 1A"}},
+        {" AB", false, " AB", {"message InvalidMOXName (DERAVIDEDOZ, 46):  AB"}},
+    };
+    auto& text = state.CurrentIlf->Get("SYNC_STRING");
+    for (const auto& [value, accepted, held, told] : kCases) {
+        text.SetValue(value);
+        EXPECT_EQ(CheckSyncString(state), accepted) << '"' << value << '"';
+        EXPECT_EQ(text.GetValue(), held);
+        EXPECT_EQ(TakeMessages(), told) << '"' << value << '"';
+    }
+    EXPECT_FALSE(state.Failed());
+
+    // A plain motion has nothing to check.
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_TRUE(CheckSyncString(state));
+}
+
 }  // namespace
 }  // namespace deravidedoz
