@@ -369,7 +369,7 @@ TEST_F(Instructions, CooperationWithoutPartnersOrWorkspaces) {
     EXPECT_EQ(Fields("WSEXIT")[1], "list WS_NAME [0] sc=ws_name cbf=1 pos=1 {0=Release All}");
     for (const auto* section : {"RM_CONTROL", "WS_NAME"}) EXPECT_EQ(host.Setting(section, "Default"), "") << section;
 
-    // A partner without a name is known by its address, and 33 workspaces are more than a controller has.
+    // A partner without a name is known by its address; a workspace name keeps its blanks, up to the last one, 32.
     ASSERT_TRUE(host.Put("$COOP_JOV[4].IP_ADDR[]", "10.0.0.4"));
     ASSERT_TRUE(host.Put("$WS_CONFIG[32].WS_NAME[]", " Press "));
     Build();

@@ -380,5 +380,18 @@ TEST_F(Motions, TheSynchronisationTextIsCheckedWithItsBlanks) {
     EXPECT_TRUE(CheckSyncString(state));
 }
 
+TEST_F(Motions, TheSynchronisationFromAnotherPackageIsNumberedForTheForm) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    Open("CIRC");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_EQ(GetSyncString(state, "%P SYNC_STRING:A1, SYNC_LIST_PARAMS:R1_R2"), "%P 10:A1, 12:R1_R2");
+    // Only the keys are numbered: a text or data set of that name stays as the operator wrote it.
+    EXPECT_EQ(GetSyncString(state, "%P SYNC_STRING:SYNC_STRING, SYNC_LIST_PARAMS:SYNC_LIST_PARAMS"),
+              "%P 10:SYNC_STRING, 12:SYNC_LIST_PARAMS");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_EQ(GetSyncString(state, "%P SYNC_STRING:A1, SYNC_LIST_PARAMS:R1"), "%P 0:A1, 0:R1");
+}
+
 }  // namespace
 }  // namespace deravidedoz
