@@ -4,6 +4,7 @@
 #include "catalog/catalog_fixture.h"
 #include "catalog/condition_forms.h"
 #include "catalog/torque_forms.h"
+#include "program/coop.h"
 #include "text/numbers.h"
 
 // Stored lines name their fields by position, so the fields of each form, hidden ones included, are pinned here.
@@ -287,6 +288,133 @@ TEST_F(Instructions, AnalogChannelsAreOfferedByTheirNames) {
     host.Setting("ANA_CHAN_RANGE", "Channel_1", "False");
     EXPECT_EQ(offered(), " pos=1 {CHANNEL_1}");
     EXPECT_EQ(host.Setting("ANA_CHAN_RANGE", "Channel_1"), "True");
+}
+
+/// Each partner's switch in the synchronisation data set: key, member, shortcut, name and choices.
+std::string Switches(CParamList& list) {
+    Texts switches;
+    for (const auto& param : list.Groups().At(1).Params()) {
+        const auto& choice = param.Value().As<CListField>();
+        switches.push_back(Concat(param.Value().KEY, ' ', param.Var, ' ', param.Value().Shortcut.value_or("-"), ' ',
+                                  param.Name, Entries(choice), param.Value().EnableASCII ? "" : " ascii=0"));
+    }
+    return Join(switches, "; ");
+}
+
+TEST_F(Instructions, CooperationForms) {
+    ASSERT_TRUE(host.Put("$PROGCOOP", "TRUE"));
+    Build();
+    const std::string kDataSet = "? SYNC_LIST_PARAMS [R1] sc=Coop# cbf=2 ascii=0";
+    const std::tuple<const char*, const char*, Texts> kForms[] = {
+        {"MOTSYNC",
+         "COOP SYNCHRON MOTSYNC MOTSYNC SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2",
+         {"static SYNC_TEXT [Sync=]", "free SYNC_STRING [] sc=", "static - [->]", kDataSet}},
+        {"PROGSYNC",
+         "COOP SYNCHRON PROGSYNC PROGSYNC SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2",
+         {"static - [PROGSYNC]", "static - [ ] access=0", "free SYNC_STRING [] sc=", "static - [->]", kDataSet,
+          "list NO_WAIT [1] sc=NoWait pos=2 {0=NO WAIT|1=WAIT}"}},
+        {"REMOTESTART",
+         "COOP REMOTE RM_START RM_START SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2",
+         {"static - [REMOTE START]", "list RM_CONTROL [R2] sc=IR# pos=1 {R2=Left|R3=Right}", "free RM_TASK [] sc="}},
+        {"REMOTEWAIT",
+         "COOP REMOTE RM_WAIT RM_WAIT SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2",
+         {"static - [REMOTE WAIT]", "list RM_CONTROL [R2] sc=IR# pos=1 {R2=Left|R3=Right}"}},
+        {"WSENTER",
+         "COOP WSENTER WSENTER WSENTER SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2",
+         {"static - [ENTERSPACE]", "list WS_NAME [1] sc=name cbf=1 pos=1 {1=Table|2=Fixture}",
+          "list IN_CONT [CONTINUE] sc=Cont pos=2 {=|CONTINUE=CONT}"}},
+        // Built after the entry, so it starts on the entry's workspace and not on releasing all of them.
+        {"WSEXIT",
+         "COOP WSEXIT WSEXIT WSEXIT SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2",
+         {"static - [EXITSPACE]", "list WS_NAME [1] sc=ws_name cbf=1 pos=2 {0=Release All|1=Table|2=Fixture}"}},
+    };
+    for (const auto& [key, identity, fields] : kForms) {
+        EXPECT_EQ(Identity(Form(key)), identity);
+        EXPECT_EQ(Fields(key), fields) << key;
+    }
+    EXPECT_EQ(Identity(Form("GEOLINK")),
+              "COOP SYNCHRON GEOLINK GEOLINK SIMPLE_SKB MOD_SIMPLE_SKB def=2 files=1 type=2");
+    auto geolink = Fields("GEOLINK");
+    ASSERT_EQ(geolink.size(), 7);
+    EXPECT_TRUE(geolink.back().starts_with("list BASE [1] sc=Base access=0 pos=2 {0=NULLFRAME|1=")) << geolink.back();
+    geolink.pop_back();
+    EXPECT_EQ(geolink, (Texts{"static - [GEOLINK]", "static - [ ] access=0",
+                              "list ROBOT [MASTER] sc=Robot cbf=1 pos=1 {MASTER=MASTER|SLAVE=SLAVE}",
+                              "free SYNC_STRING [] sc=", "static - [->]", kDataSet}));
+
+    auto& list = List("SyncList");
+    auto& group = list.Groups().At(1);
+    EXPECT_EQ(Concat(group.Title, ' ', group.StructType, ' ', group.Prefix(), ' ', group.KEY, ' ', group.PARAMLIST, ' ',
+                     group.Def.value_or(0), ' ', list.Def.value_or(0)),
+              "Synchronisation YDAT Y SYNC_LIST_PARAMS SyncList 1 1");
+    EXPECT_EQ(Switches(list),
+              "SYNC_2 C2 R2 [Left] pos=1 {0=FALSE|1=TRUE}; SYNC_3 C3 R3 [Right] pos=1 {0=FALSE|1=TRUE}");
+
+    // The first start stores what the lists propose.
+    constexpr std::pair<const char*, const char*> kDefaults[] = {
+        {"ROBOT", "MASTER"}, {"BASE", "1"},           {"NO_WAIT", "1"},           {"RM_CONTROL", "R2"},
+        {"WS_NAME", "1"},    {"IN_CONT", "CONTINUE"}, {"SYNC_LIST_PARAMS", "R1"},
+    };
+    for (const auto& [section, value] : kDefaults) EXPECT_EQ(host.Setting(section, "Default"), value) << section;
+    EXPECT_EQ(Form("WAIT_FOR").ValueOf("IN_CONT"), "CONTINUE");
+}
+
+TEST_F(Instructions, CooperationWithoutPartnersOrWorkspaces) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    for (const auto* partner : {"2", "3"}) ASSERT_TRUE(host.Put(Concat("$COOP_JOV[", partner, "].IP_ADDR[]"), " "));
+    for (const auto* space : {"1", "2"}) ASSERT_TRUE(host.Put(Concat("$WS_CONFIG[", space, "].WS_NAME[]"), " "));
+    Build();
+    EXPECT_EQ(Switches(List("SyncList")), "Sync_ C0 R# NoControllerConfigured pos=1 {0=NoControllerConfigured}");
+    EXPECT_EQ(Entries(Form("REMOTESTART").Get<CListField>("RM_CONTROL")), " pos=1 {}");
+    EXPECT_EQ(Entries(Form("WSENTER").Get<CListField>("WS_NAME")), " pos=1 {}");
+    EXPECT_EQ(Fields("WSEXIT")[1], "list WS_NAME [0] sc=ws_name cbf=1 pos=1 {0=Release All}");
+    for (const auto* section : {"RM_CONTROL", "WS_NAME"}) EXPECT_EQ(host.Setting(section, "Default"), "") << section;
+
+    // A partner without a name is known by its address; a workspace name keeps its blanks, up to the last one, 32.
+    ASSERT_TRUE(host.Put("$COOP_JOV[4].IP_ADDR[]", "10.0.0.4"));
+    ASSERT_TRUE(host.Put("$WS_CONFIG[32].WS_NAME[]", " Press "));
+    Build();
+    EXPECT_EQ(Switches(List("SyncList")), "SYNC_4 C4 R4 [10.0.0.4] pos=1 {0=FALSE|1=TRUE}");
+    EXPECT_EQ(Fields("REMOTEWAIT")[1], "list RM_CONTROL [R4] sc=IR# pos=1 {R4}");
+    EXPECT_EQ(Fields("WSEXIT")[1], "list WS_NAME [0] sc=ws_name cbf=1 pos=1 {0=Release All|32= Press }");
+}
+
+TEST_F(Instructions, WhoNamesTheSynchronisationDataSets) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    const auto dataSet = [&](std::string_view key) {
+        return Fields(key)[Form(key).PositionOf("SYNC_LIST_PARAMS") - 1];
+    };
+    // Another prefix in quotes, or one too short for them, which is taken as it stands.
+    for (const auto* prefix : {"\" Q \"", "Q"}) {
+        host.Setting("SYNC_LIST_PARAMS", "AutoPrefix", prefix);
+        Build();
+        EXPECT_EQ(dataSet("MOTSYNC"), "? SYNC_LIST_PARAMS [Q1] sc=Coop# cbf=2 ascii=0") << prefix;
+        EXPECT_EQ(host.Setting("SYNC_LIST_PARAMS", "Default"), "Q1");
+        EXPECT_EQ(List("SyncList").Get("SYNC_3").Value().Shortcut, "Q3");
+    }
+    // So is a separator too short for quotes.
+    host.Setting("SYNC_LIST_PARAMS", "AutoSeparation", "-");
+    List("SyncList").Get("SYNC_3").Value().SetValue("1");
+    EXPECT_EQ(GetNextSyncListName(state, Form("MOTSYNC")), "Q1-Q3");
+
+    // Without automatic naming the name of the last start is not kept, the operator's own one is.
+    host.Setting("SYNC_LIST_PARAMS", "AutoName", " fAlSe ");
+    Build();
+    EXPECT_FALSE(state.SyncAutoName);
+    EXPECT_EQ(host.Setting("SYNC_LIST_PARAMS", "Default"), "SYNCDAT");
+    for (const auto* key : {"MOTSYNC", "PROGSYNC"})
+        EXPECT_EQ(dataSet(key), "? SYNC_LIST_PARAMS [SYNCDAT] sc=Coop# cbf=2");
+    host.Setting("SYNC_LIST_PARAMS", "Default", "WELD");
+    Build();
+    EXPECT_EQ(host.Setting("SYNC_LIST_PARAMS", "Default"), "WELD");
+    EXPECT_EQ(dataSet("GEOLINK"), "? SYNC_LIST_PARAMS [WELD] sc=Coop# cbf=2");
+
+    for (const auto* word : {"", "no"}) {
+        host.Setting("SYNC_LIST_PARAMS", "AutoName", word);
+        Build();
+        EXPECT_TRUE(state.SyncAutoName) << word;
+        EXPECT_EQ(host.Setting("SYNC_LIST_PARAMS", "Default"), "Q1");
+    }
 }
 
 TEST_F(Instructions, TheMonitoringDataSetIsTheFirstOneCalled) {

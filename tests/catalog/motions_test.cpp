@@ -3,6 +3,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "catalog/motion_switch.h"
+#include "catalog/motion_sync.h"
 #include "catalog/param_access.h"
 #include "catalog/velocity.h"
 
@@ -286,6 +287,110 @@ TEST_F(Motions, TheMotionFormsKeepTheirFieldsInTheStoredOrder) {
     EXPECT_EQ(Layout("SPL_CP"), block);
     EXPECT_EQ(Layout("SCIRC").at(5), "static CP_VEL_UNIT=m/s access0");
     EXPECT_EQ(Layout("SLIN").at(4), "static CP_VEL_UNIT=m/s access0");
+}
+
+TEST_F(Motions, AMotionSwitchesBetweenItsPlainAndItsSynchronisedShape) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    const auto openLine = [&](std::string_view key, std::string_view values) {
+        Open(key);
+        auto& form = *state.CurrentIlf;
+        form.FileName("/R1/MAIN.SRC");
+        form.LineNo = 7;
+        form.TorqueMonID = "TM3";
+        form.SetParams(values);
+    };
+    // The current form is the catalogue's entry, moved to the end, and stays bound to the line being edited.
+    const auto current = [&](std::string_view key) {
+        const auto& form = *state.CurrentIlf;
+        EXPECT_EQ(&form, state.IlfCatalog.At(key).get());
+        EXPECT_EQ(&form, state.IlfCatalog.At(state.IlfCatalog.count()).get());
+        EXPECT_EQ(Concat(form.Variante, ' ', form.Shortcut, ' ', form.DefField.value_or(0), ' ', form.FileName(), ' ',
+                         form.LineNo, ' ', form.TorqueMonID),
+                  Concat(key, ' ', key, " 4 /R1/MAIN.SRC 7 TM3"));
+        return form.GetFieldParams(false);
+    };
+
+    // The soft key keeps every value, and names the data set after the controllers that take part.
+    constexpr std::tuple<const char*, const char*, const char*> kLines[] = {
+        {"LIN", "%P 2:P4, 3:C_DIS, 5:0.5", "%P 1:LIN, 2:P4, 3:C_DIS, 5:0.5, 7:CPDAT0"},
+        {"CIRC", "%P 2:P3, 3:P4, 4:C_DIS, 6:0.5", "%P 1:CIRC, 2:P3, 3:P4, 4:C_DIS, 6:0.5, 8:CPDAT0"},
+    };
+    for (const auto& [key, values, plain] : kLines) {
+        SCOPED_TRACE(key);
+        openLine(key, values);
+        const auto ownFields = state.CurrentIlf->count();
+        ASSERT_TRUE(SetIlfMotSyncList(state));
+        EXPECT_EQ(state.CurrentIlf->count(), ownFields + 4);
+        const auto synchronised = Concat(plain, ", ", ownFields + 2, ":, ", ownFields + 4, ":R1");
+        EXPECT_EQ(current(key), synchronised);
+        state.CurrentIlf->SetParams(Concat("%P ", ownFields + 2, ":WELD"));
+        ASSERT_TRUE(SetIlfMotSyncList(state));
+        EXPECT_EQ(current(key), plain);
+        EXPECT_EQ(state.CurrentIlf->count(), ownFields);
+
+        // Opening a line of the other shape keeps only the approximation, for the line's own values to follow.
+        ASSERT_TRUE(CopyIlfMotSync(state));
+        EXPECT_EQ(current(key), Concat(plain, ", ", ownFields + 2, ":, ", ownFields + 4, ":R1"));
+        ASSERT_TRUE(CopyIlfMotSync(state));
+        EXPECT_EQ(current(key), ReplaceAll(ReplaceAll(ReplaceAll(plain, "P3", "P0"), "P4", "P0"), ":0.5", ":2"));
+        EXPECT_FALSE(state.Failed());
+    }
+
+    // Only LIN and CIRC have a plain shape kept aside.
+    Open("PTP");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_TRUE(IsSynchronised(*state.CurrentIlf));
+    EXPECT_FALSE(CopyIlfMotSync(state));
+    EXPECT_EQ(state.LastErrorStatus, Status::Failed);
+}
+
+TEST_F(Motions, TheSynchronisationTextIsCheckedWithItsBlanks) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    Open("LIN");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    const std::string k24(24, 'A');
+    // Text, whether accepted, what the form holds then, and what the operator is told. The blanks count, and the
+    // name check gets them too.
+    const std::tuple<std::string, bool, std::string, Texts> kCases[] = {
+        {"", true, " ", {}},
+        {"   ", true, "   ", {}},
+        {k24, true, k24, {}},
+        {k24 + "B", false, k24 + "B", {"message InvalidFieldSize (DERAVIDEDOZ, 43)"}},
+        {k24.substr(1) + " ",
+         false,
+         k24.substr(1) + " ",
+         {"message InvalidMOXName (DERAVIDEDOZ, 46): " + k24.substr(1) + " "}},
+        {" " + k24, false, " " + k24, {"message InvalidFieldSize (DERAVIDEDOZ, 43)"}},
+        {"1A", false, "1A", {"message InvalidMOXName (DERAVIDEDOZ, 46): 1A"}},
+        {" AB", false, " AB", {"message InvalidMOXName (DERAVIDEDOZ, 46):  AB"}},
+    };
+    auto& text = state.CurrentIlf->Get("SYNC_STRING");
+    for (const auto& [value, accepted, held, told] : kCases) {
+        text.SetValue(value);
+        EXPECT_EQ(CheckSyncString(state), accepted) << '"' << value << '"';
+        EXPECT_EQ(text.GetValue(), held);
+        EXPECT_EQ(TakeMessages(), told) << '"' << value << '"';
+    }
+    EXPECT_FALSE(state.Failed());
+
+    // A plain motion has nothing to check.
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_TRUE(CheckSyncString(state));
+}
+
+TEST_F(Motions, TheSynchronisationFromAnotherPackageIsNumberedForTheForm) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    Open("CIRC");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_EQ(GetSyncString(state, "%P SYNC_STRING:A1, SYNC_LIST_PARAMS:R1_R2"), "%P 10:A1, 12:R1_R2");
+    // Only the keys are numbered: a text or data set of that name stays as the operator wrote it.
+    EXPECT_EQ(GetSyncString(state, "%P SYNC_STRING:SYNC_STRING, SYNC_LIST_PARAMS:SYNC_LIST_PARAMS"),
+              "%P 10:SYNC_STRING, 12:SYNC_LIST_PARAMS");
+    ASSERT_TRUE(CopyIlfMotSync(state));
+    EXPECT_EQ(GetSyncString(state, "%P SYNC_STRING:A1, SYNC_LIST_PARAMS:R1"), "%P 0:A1, 0:R1");
 }
 
 }  // namespace
