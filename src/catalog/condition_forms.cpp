@@ -37,8 +37,8 @@ constexpr std::array<SystemKind, 5> kSystemKinds{{
 /// would be taken for every stored signal of that kind, whatever its letter case.
 bool CanBeReadBack(std::string_view name) {
     return !Contains(name, ",") && std::ranges::none_of(kSystemKinds, [name](const SystemKind& kind) {
-               return EqualsIgnoreCase(kind.value, name);
-           });
+        return EqualsIgnoreCase(kind.value, name);
+    });
 }
 
 /// A read that breaks down leaves the earlier list in place.
