@@ -136,11 +136,8 @@ TEST_F(HostCalls, TheFocusOpensAndClosesLists) {
 }
 
 TEST_F(HostCalls, TheVelocityUnitBringsItsOwnBar) {
-    host.PutFile(R"(HMI\Config\Save\VelUnitsConfig.xml)", R"(<Units>
-        <TechParamReal Unit="m/s" FactorSI="1" IlfMode="Active"/>
-        <TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/></Units>)");
-    host.Setting("CP_VEL", "SwitchUnit", "True");
-    Restart();
+    RestartWithUnits(R"(<TechParamReal Unit="m/s" FactorSI="1" IlfMode="Active"/>)"
+                     R"(<TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/>)");
     struct Case {
         std::string_view variant;
         std::int16_t unit;

@@ -62,11 +62,8 @@ TEST_F(MotionText, AVariantThatHasNoTextWritesNothing) {
 }
 
 TEST_F(MotionText, APathVelocityInAUnitWithoutFactorIsNotWritten) {
-    host.PutFile(R"(HMI\Config\Save\VelUnitsConfig.xml)", R"(<Units>
-        <TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/>
-        <TechParamReal Unit="ft/s" FactorSI="0" IlfMode="Active"/></Units>)");
-    host.Setting("CP_VEL", "SwitchUnit", "True");
-    Restart();
+    RestartWithUnits(R"(<TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/>)"
+                     R"(<TechParamReal Unit="ft/s" FactorSI="0" IlfMode="Active"/>)");
     Open("MOVE", "LIN");
     // The acceptance refuses the unit as well: a block change writes such a line without one.
     Change("%P 5:1.5, 6:ft/s");

@@ -25,6 +25,12 @@ struct PackageFixture : testing::Test {
     }
 
     void Restart() { package.IXVP_InitMorvel(host.Client(), nullptr); }
+    /// Starts again with switchable velocity units, those of the unit file's elements.
+    void RestartWithUnits(std::string_view elements) {
+        host.PutFile(R"(HMI\Config\Save\VelUnitsConfig.xml)", Concat("<Units>", elements, "</Units>"));
+        host.Setting("CP_VEL", "SwitchUnit", "True");
+        Restart();
+    }
     Status LastError() { return Status{package.IXVP_LastError()}; }
     Texts TakeMessages() { return TakeShown(host); }
 
