@@ -10,17 +10,25 @@ struct SplineBlockText {
     int offset = 0;    ///< the number of lines before it
 };
 
+constexpr std::string_view kSplineStatement = "SPLINE WITH $VEL";
+constexpr std::string_view kSplineEnd = "ENDSPLINE";
+
+/// The robot language knows its words in any letter case.
+bool BeginsWithWords(std::string_view line, std::string_view words) {
+    return EqualsIgnoreCase(Trim(line).substr(0, words.size()), words);
+}
+
 /// The lines between the fold of the SPLINE statement and that of ENDSPLINE.
 SplineBlockText GetSplineBlockText(PackageState& state, std::string_view innerCode) {
-    if (!Contains(innerCode, "ENDSPLINE")) return {};
+    if (!Contains(ToUpper(innerCode), kSplineEnd)) return {};
     const auto module = state.EditModel().FillTextModule(innerCode);
     const auto lines = CMoxModel::GetTextLines(module.get());
     int start = 0;
     int end = 0;
     for (const auto& line : lines) {
-        if (Trim(line.Text).starts_with("SPLINE WITH $VEL")) {
+        if (BeginsWithWords(line.Text, kSplineStatement)) {
             start = CMoxModel::GetFoldEndLineNo(module.get(), line.LineNo);
-        } else if (Trim(line.Text).starts_with("ENDSPLINE")) {
+        } else if (BeginsWithWords(line.Text, kSplineEnd)) {
             end = CMoxModel::GetFoldStartLineNo(module.get(), line.LineNo) - 1;
             break;
         }

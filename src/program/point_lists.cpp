@@ -80,11 +80,11 @@ void CMoxModel::MatchFoldPointsLIN(std::string_view block, PointList& points) co
 }
 
 void CMoxModel::MatchSplinePoints(std::string_view block) {
-    // The controller knows one point under any letter case, and no point may be recomputed twice.
+    // The controller knows a command, and a point, under any letter case; no point may be recomputed twice.
     AnyCaseCollector collector(innerPoints_);
     VisitMotionLines(*state_, block, MotionPattern("SPL|SLIN|SCIRC"), [&](const MotionLine& line) {
-        if (IsOneOf(line.command, "SPL", "SLIN", "SCIRC")) collector.Add(line.first);
-        if (line.command == "SCIRC") collector.Add(line.second);
+        collector.Add(line.first);
+        if (EqualsIgnoreCase(line.command, "SCIRC")) collector.Add(line.second);
     });
 }
 

@@ -194,7 +194,41 @@ TEST_F(MoxModel, CollectsEachSplinePointOnce) {
     CMoxModel model(state);
     model.MatchSplinePoints("SPL XP1\nSLIN XP2 WITH $VEL=1\nSCIRC XP3, XP4\nSCIRC XP5\nSPL xp1\nspl XP6\nLIN XP7\n");
     model.MatchSplinePoints("SPL XP2\n");
-    EXPECT_EQ(model.InnerPoints(), (PointList{"XP1", "XP2", "XP3", "XP4", "XP5"}));
+    EXPECT_EQ(model.InnerPoints(), (PointList{"XP1", "XP2", "XP3", "XP4", "XP5", "XP6"}));
+}
+
+TEST_F(MoxModel, KnowsCommandsInAnyLetterCase) {
+    enum class Matcher { All, Linear, Spline };
+    struct Case {
+        Matcher matcher;
+        std::string_view text;
+        PointList points;
+    };
+    const Case cases[] = {
+        {Matcher::All, "ptp XP1\nLin XP2\ncirc XP3, XP4\n", {"XP1", "XP2", "XP4"}},
+        {Matcher::All, "Spl XP5\nsLIN XP6\nScirc XP7, XP8\n", {"XP5", "XP6", "XP8"}},
+        {Matcher::All, "bf_SEARCH(#movewithLIN, xP9)\n", {"xP9"}},
+        {Matcher::Linear, "lin XP1\nLiN XP2\nptp XP3\n", {"XP1", "XP2"}},
+        {Matcher::Spline, "SPL XP2\nspl XP3\n", {"XP2", "XP3"}},
+        {Matcher::Spline, "  Slin XP4\nsCirc XP5, XP6\nspline with $vel=1\nsplXP7\n", {"XP4", "XP5", "XP6"}},
+    };
+    for (const auto& [matcher, text, expected] : cases) {
+        CMoxModel model(state);
+        PointList points;
+        switch (matcher) {
+        case Matcher::All:
+            model.MatchAllFoldPoints(text, points);
+            break;
+        case Matcher::Linear:
+            model.MatchFoldPointsLIN(text, points);
+            break;
+        case Matcher::Spline:
+            model.MatchSplinePoints(text);
+            points = model.InnerPoints();
+            break;
+        }
+        EXPECT_EQ(points, expected) << text;
+    }
 }
 
 TEST_F(MoxModel, CopesWithHugeTexts) {
