@@ -14,6 +14,7 @@
 #include "package/lifecycle.h"
 #include "package/package_tag.h"
 #include "program/coop.h"
+#include "program/implicit_touch.h"
 #include "program/insert_position.h"
 #include "program/spline_parent.h"
 #include "waitcond/condition_reader.h"
@@ -184,7 +185,11 @@ Ending Open(PackageState& state, Instruction& request, std::int16_t edMode) {
     SwitchTorqMonCriterion(state, line.fileName);
 
     // The acceptance of an existing line compares with the line as it is stored, not with the last refresh.
-    if (!refresh || !state.EditExistingLine) state.ShownIlf = state.CurrentIlf->Copy();
+    if (!state.EditExistingLine) {
+        ShowNewLine(state, refresh ? state.ShownIlf.Get() : nullptr);
+    } else if (!refresh) {
+        state.ShownIlf = state.CurrentIlf->Copy();
+    }
     StripSyncParams(state);
     return Ending::Through;
 }

@@ -122,6 +122,21 @@ void SettlePoints(ProgramState& state, const CInlineForm& form, std::string_view
 
 }  // namespace
 
+void ShowNewLine(ProgramState& state, const CInlineForm* before) {
+    const auto shown = state.CurrentIlf->Copy();
+    const auto modulePath = state.Tools->GetModulePath(shown->FileName());
+    for (const std::string_view key : {kPoint1, kPoint2}) {
+        auto* point = shown->Find<CTextField>(key);
+        if (point == nullptr) continue;
+        const bool settled = before != nullptr && before->Has(key) && before->ValueOf(key) == point->Value();
+        if (!settled && state.Client->VarExists(PointPath(modulePath, point->Value())) == VarState::InDataList) {
+            // Not written through the field: that would point the catalogue's frame list elsewhere.
+            point->Value("");
+        }
+    }
+    state.ShownIlf = shown;
+}
+
 void ImplizitTouch(ProgramState& state, std::string_view fileName, std::int16_t mode) {
     if (state.Failed()) return;
     Guarded(state, [&] {

@@ -11,4 +11,10 @@ namespace deravidedoz {
 /// the operator. A status holds the acceptance back. `mode` is the `nMode` of the acceptance.
 void ImplizitTouch(ProgramState& state, std::string_view fileName, std::int16_t mode);
 
+/// Takes the current form of a new line as the one that the host was shown, which the acceptance compares with. Such
+/// a line has no point of its own, so a point that the data list already has counts as renamed, whether the operator
+/// typed its name or no free name was left to propose: the acceptance asks before it uses that point. Only a name that
+/// the form as shown `before` already held, because the operator settled it in this edit, is taken as it is.
+void ShowNewLine(ProgramState& state, const CInlineForm* before);
+
 }  // namespace deravidedoz

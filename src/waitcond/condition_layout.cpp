@@ -61,6 +61,10 @@ void InsertBefore(CInlineForm& form, int position, std::initializer_list<FieldRo
 
 }  // namespace
 
+bool Negates(const CField& negation) {
+    return !IsBlank(negation.GetValue());
+}
+
 Operand::Operand(const CInlineForm& form, int start)
     : position(start),
       negation(FieldAt<CFreeField>(form, start + kNegation)),

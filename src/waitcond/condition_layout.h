@@ -18,6 +18,9 @@ namespace deravidedoz {
 inline constexpr int kMaxOperands = 12;
 inline constexpr int kFirstTermPosition = 2;
 inline constexpr std::string_view kNot = "NOT";
+/// Whether the NOT of an operand or a term is set. Folds have been stored with a blank for none, and the fold's
+/// display, the form and the check all show that as no NOT, so the robot must not wait for the opposite.
+bool Negates(const CField& negation);
 /// What joins two operands or two terms, in the order in which the operator toggles them.
 inline constexpr std::array<std::string_view, 3> kOperators{"AND", "OR", "EXOR"};
 
@@ -31,6 +34,7 @@ struct Operand {
     Operand(const CInlineForm& form, int start);
 
     int PositionOf(Offset offset) const { return position + offset; }
+    bool IsNegated() const { return Negates(negation); }
     bool IsUserOperand() const;
 
     int position;

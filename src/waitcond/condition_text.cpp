@@ -29,7 +29,7 @@ std::string FoldLine(const CInlineForm& form) {
 }
 
 std::string OperandText(const Operand& operand) {
-    const bool negated = !operand.negation.Value().empty();
+    const bool negated = operand.IsNegated();
     const std::string name = operand.kind.GetValue();
     if (!operand.IsUserOperand()) return Concat(negated ? " NOT " : "", name, '[', operand.number.Value(), ']');
 
@@ -42,7 +42,7 @@ std::string OperandText(const Operand& operand) {
 std::string ConnectiveText(const CField& field) {
     const std::string value = field.GetValue();
     if (field.SKB() == condition_skb::kOperandOperator) return Concat(' ', value, ' ');
-    if (field.SKB() == condition_skb::kTermNot && !value.empty()) return Concat(' ', value);
+    if (field.SKB() == condition_skb::kTermNot) return Negates(field) ? Concat(' ', value) : "";
     return value;
 }
 
