@@ -35,13 +35,24 @@ void WriteMember(PackageState& state, std::string_view member, std::string_view 
     SetLastError(state, Status::Failed);
 }
 
-/// A mode that follows from the types of tool and base is hidden, so the list leaves it out. But the segments are
-/// taught and recomputed in the mode that their block has stored.
+/// The shown field whose frame data hold the form's tool, base and interpolation mode. A segment has none: it moves in
+/// the frames of its block.
+const CField* FrameDataField(const CInlineForm& form) {
+    for (const auto& field : form.Fields()) {
+        if (field->Is<CParamListField>() && field->Enable() && field->PARAMLIST == kFrameList) return field.get();
+    }
+    return nullptr;
+}
+
+/// A mode that follows from the types of tool and base is hidden, so the list leaves it out. But the fold shows it,
+/// the points are taught in it, and a block's segments are recomputed for it. A line that keeps its frames keeps the
+/// mode that its points are stored in, and a pasted one the frame data that it brought along.
 void WriteAutomaticIpoMode(PackageState& state, const CInlineForm& form) {
     const bool framesChosen = state.EditExistingLine ? state.ParamListChangedInBlock : !state.IsPasting();
-    if (form.Keyword != kSplineParent || !framesChosen) return;
+    const auto* frames = FrameDataField(form);
     const auto& mode = CatalogList(state, kFrameList).Get("IPO_FRAME");
-    if (!mode.Enable()) WriteMember(state, form.Get("SPL_NAME").DataName() + ".IPO_FRAME", mode.GetValue());
+    if (frames == nullptr || !framesChosen || mode.Enable()) return;
+    WriteMember(state, frames->DataName() + ".IPO_FRAME", mode.GetValue());
 }
 
 void WriteApproximationMode(PackageState& state, const CInlineForm& form) {

@@ -35,18 +35,31 @@ std::optional<std::string_view> CommonIpoMode(const TypedFrame& tool, const Type
     return type;
 }
 
-/// The message key of what stands in the way, if anything does.
-std::optional<std::string_view> ChooseIpoMode(ProgramState& state, CParamList& list) {
-    const int base = ToInt32(list.Get("BASE").GetValue());
-    const int tool = ToInt32(list.Get("TOOL").GetValue());
+/// The mode that the types of the tool and the base decide on, or the message key of what stands in the way.
+struct IpoModeChoice {
+    std::string mode;
+    std::string_view obstacle;
+};
+
+IpoModeChoice ChooseIpoMode(ProgramState& state, int tool, int base) {
     const auto baseType = ReadFrameType(state, "BASE_TYPE", base, state.MaxBaseNo);
-    if (!baseType) return "ErrorReadingBaseType";
+    if (!baseType) return {.obstacle = "ErrorReadingBaseType"};
     const auto toolType = ReadFrameType(state, "TOOL_TYPE", tool, state.MaxToolNo);
-    if (!toolType) return "ErrorReadingToolType";
+    if (!toolType) return {.obstacle = "ErrorReadingToolType"};
     const auto mode = CommonIpoMode({tool, *toolType}, {base, *baseType});
-    if (!mode) return "WrongToolTypeOrBaseType";
-    list.Get("IPO_FRAME").SetValue(*mode);
-    return std::nullopt;
+    if (!mode) return {.obstacle = "WrongToolTypeOrBaseType"};
+    return {.mode = std::string(*mode)};
+}
+
+bool ControllerChoosesIpoMode(ModelState& state) {
+    return state.Client->GetVar("AUTO_IPO_M") == "TRUE";
+}
+
+bool Admit(ModelState& state, const IpoModeChoice& choice, bool showMessages) {
+    if (!choice.obstacle.empty() && showMessages) {
+        ShowMessage(state, {choice.obstacle, kIpoModeMessageType}, "CheckIpoMode");
+    }
+    return choice.obstacle.empty();
 }
 
 CListItem ListFrame(ModelState& state, std::string_view kind, std::string_view names, int number) {
@@ -62,16 +75,21 @@ CListItem ListFrame(ModelState& state, std::string_view kind, std::string_view n
 
 bool CheckIpoMode(ProgramState& state, bool showMessages) {
     CParamList& list = CatalogList(state, kFrameList);
-    const bool automatic = state.Client->GetVar("AUTO_IPO_M") == "TRUE";
+    const bool automatic = ControllerChoosesIpoMode(state);
     list.Get("IPO_FRAME").Access(ShownIf(!automatic));
     if (!automatic) return true;
-    const auto obstacle = ChooseIpoMode(state, list);
-    if (obstacle && showMessages) ShowMessage(state, {*obstacle, kIpoModeMessageType}, "CheckIpoMode");
-    return !obstacle;
+    const auto choice =
+        ChooseIpoMode(state, ToInt32(list.Get("TOOL").GetValue()), ToInt32(list.Get("BASE").GetValue()));
+    if (!choice.mode.empty()) list.Get("IPO_FRAME").SetValue(choice.mode);
+    return Admit(state, choice, showMessages);
 }
 
 bool CheckIpoMode(ProgramState& state, const CInlineForm& form) {
-    return form.ParentKey == kSplineParent || CheckIpoMode(state);
+    if (!TakesBlockFrames(form)) return CheckIpoMode(state);
+    // The points of the block are stored in the mode that it has; the types only have to go together still.
+    const auto block = BlockFrames(state);
+    return !block || !ControllerChoosesIpoMode(state) ||
+           Admit(state, ChooseIpoMode(state, block->tool, block->base), /*showMessages=*/true);
 }
 
 void FillFrameNameList(ProgramState& state, CListField& list, bool refresh) {

@@ -9,7 +9,8 @@ namespace deravidedoz {
 /// When the controller chooses the interpolation mode itself, hides that parameter of the frame list and sets it
 /// from the types of tool and base. False when they do not go together.
 bool CheckIpoMode(ProgramState& state, bool showMessages = true);
-/// The same for a motion form. A segment passes: its frames are its block's, whatever the list holds.
+/// The same for a motion form. A segment is checked in its block's frames, whatever the list holds, and changes
+/// nothing: its mode is its block's.
 bool CheckIpoMode(ProgramState& state, const CInlineForm& form);
 
 /// Fills a list whose `KEY` is "TOOL" or "BASE" with the numbers and names of those frames. A refresh leaves it alone

@@ -93,25 +93,14 @@ std::string CorrectedBase(std::string_view base, int baseNumber, std::string_vie
 
 // The frames of a form
 
-struct FrameChoice {
-    int tool = 0;
-    int base = 0;
-    std::string ipoMode;
-};
-
-bool TakesBlockFrames(const CInlineForm& form) {
-    return form.ParentKey == kSplineParent;
-}
-
 std::optional<FrameChoice> ChosenFrames(ProgramState& state, const CInlineForm& form) {
     if (TakesBlockFrames(form)) {
-        if (!state.HasEditModel()) {
+        auto block = BlockFrames(state);
+        if (!block) {
             ShowMessageDb(state, kMissingBlock, "SplineParameter");
             SetLastError(state, Status::PointOrFrameCondition);
-            return std::nullopt;
         }
-        const CMoxModel& block = state.EditModel();
-        return FrameChoice{block.ParentToolNo, block.ParentBaseNo, block.ParentIpoMode};
+        return block;
     }
     const CParamListField* point = form.Has(kPoint1) ? FindFramePoint(form) : nullptr;
     if (point == nullptr) return std::nullopt;
@@ -144,6 +133,16 @@ std::optional<FrameTriple> ResolveFrames(ProgramState& state, const FrameChoice&
 }
 
 }  // namespace
+
+bool TakesBlockFrames(const CInlineForm& form) {
+    return form.ParentKey == kSplineParent;
+}
+
+std::optional<FrameChoice> BlockFrames(ProgramState& state) {
+    if (!state.HasEditModel()) return std::nullopt;
+    const CMoxModel& block = state.EditModel();
+    return FrameChoice{block.ParentToolNo, block.ParentBaseNo, block.ParentIpoMode};
+}
 
 std::string CMoxModel::GetToolFrame(int toolNumber) const {
     if (toolNumber == 0) return std::string(kNullFrame);
@@ -184,8 +183,8 @@ FrameTriple GetCorrectionFrameText(ProgramState& state, FrameTriple frames, int 
 bool IsFixedToolWithoutBase(ProgramState& state, const CInlineForm& form) {
     if (FindFramePoint(form) == nullptr && form.Find<CParamListField>("SPL_NAME") == nullptr) return false;
     if (TakesBlockFrames(form)) {
-        return state.HasEditModel() && state.EditModel().ParentIpoMode == kIpoTcp &&
-               state.EditModel().ParentBaseNo == 0;
+        const auto block = BlockFrames(state);
+        return block && block->ipoMode == kIpoTcp && block->base == 0;
     }
     CParamList& list = CatalogList(state, kFrameList);
     return list.Get("IPO_FRAME").GetValue() == kIpoTcp && list.Get("BASE").GetValue() == "0";

@@ -18,6 +18,20 @@ inline constexpr std::string_view kSegmentFrameList = "FSPL";
 inline constexpr std::string_view kIpoBase = "#BASE";
 inline constexpr std::string_view kIpoTcp = "#TCP";
 
+/// The numbers of a tool and a base, and the interpolation mode.
+struct FrameChoice {
+    int tool = 0;
+    int base = 0;
+    std::string ipoMode;
+};
+
+/// Whether the form is a spline segment, which moves in the frames of its block whatever its own frame data say.
+bool TakesBlockFrames(const CInlineForm& form);
+
+/// The frames of the block that the edited segment lies in, as the program model last read them. Nothing without a
+/// program model.
+std::optional<FrameChoice> BlockFrames(ProgramState& state);
+
 /// The expression for a base, which may ride on another kinematic system. Empty when there is none; the operator
 /// has then been told of missing or wrong machine data.
 std::string GetMachineFrameExpr(ProgramState& state, int baseNumber);

@@ -106,15 +106,18 @@ std::optional<TeachablePoint> GetIlfPointName(ProgramState& state, const TouchUp
 
 std::optional<TeachablePoint> CheckPointFrameData(ProgramState& state, const TouchUpRequest& request,
                                                   const CInlineForm& form) {
-    if (GetIlfPointCount(form) == 0 || !CheckIpoMode(state, form)) {
+    const bool segment = TakesBlockFrames(form);
+    const auto refuse = [&] {
         Notify(state, kCommandWithoutPoint);
         return std::nullopt;
-    }
+    };
+    // A segment is checked in the frames of its block, which are read further on.
+    if (GetIlfPointCount(form) == 0 || (!segment && !CheckIpoMode(state, form))) return refuse();
     if (!CheckPointNames(state, request, form)) return std::nullopt;
 
     state.HostFoldModule = state.EditModel().FillMoxModule();
-    const bool segment = form.ParentKey == kSplineParent;
     if (segment && !ReadBlockOfSegment(state, request, form)) return std::nullopt;
+    if (segment && !CheckIpoMode(state, form)) return refuse();
     auto frames = GetPointFrameData(state, form);
     if (!frames) return std::nullopt;
 
