@@ -3,7 +3,6 @@
 #include "catalog/approximation.h"
 #include "catalog/param_access.h"
 #include "model/services.h"
-#include "program/block_changer.h"
 
 namespace deravidedoz {
 namespace {
@@ -26,10 +25,9 @@ void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_vi
     LimitPtpApproxDistance(state, criterion);
     if (stored.empty() || stored == criterion) return;
 
+    // Not recorded for a block change: that carries over what the operator changed, and would approximate the
+    // exact stops of the block.
     ChangeCriterion(state, form, stored, criterion);
-    const int number = form.DefFieldByKey("CONT");
-    RecordFieldEntry(state, Concat("%P ", number, ':', criterion), number, "CONT");
-    RenewBlockChangeRecord(state, 0);
     // The distance has another unit now, so the operator should look at it.
     form.DefField = form.DefFieldByKey("PTP_PARAMS");
 }
