@@ -19,11 +19,17 @@ void ChangeCriterion(PackageState& state, const CInlineForm& form, std::string_v
     state.ApproxDisplayText = Concat(type, ' ', from, " -> ", type, ' ', to);
 }
 
+/// The list offers the installation's criterion, or for a paste the one that was copied.
+std::string_view OfferedCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored) {
+    if (state.IsPasting() && !stored.empty()) return stored;
+    return form.Has("PTP_PARAMS") ? GetPtpApproxCriterion(state) : GetCpApproxCriterion(state);
+}
+
 void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_view stored) {
-    const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetPtpApproxCriterion(state);
+    const auto criterion = OfferedCriterion(state, form, stored);
     Offer(state, form.Get<CListField>("CONT"), criterion);
     LimitPtpApproxDistance(state, criterion);
-    if (stored.empty() || stored == criterion) return;
+    if (stored.empty() || EqualsIgnoreCase(stored, criterion)) return;
 
     // Not recorded for a block change: that carries over what the operator changed, and would approximate the
     // exact stops of the block.
@@ -33,15 +39,11 @@ void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_vi
 }
 
 void AdaptCpApproxParams(PackageState& state, const CInlineForm& form, std::string_view stored) {
-    const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetCpApproxCriterion(state);
-    auto& cont = form.Get<CListField>("CONT");
-    Offer(state, cont, criterion);
-    if (stored.empty() || stored == criterion) return;
-    if (IsOneOf(stored, kByDistance, kBothByDistance)) {
+    const auto criterion = OfferedCriterion(state, form, stored);
+    Offer(state, form.Get<CListField>("CONT"), criterion);
+    // A criterion that is not ours stays as it is, and the list refuses it.
+    if (!stored.empty() && !EqualsIgnoreCase(stored, criterion) && FollowCriterion(state, form, stored) == criterion) {
         ChangeCriterion(state, form, stored, criterion);
-    } else {
-        // Not a criterion of ours. The exact stop cuts no corner.
-        cont.SetValue("");
     }
 }
 
@@ -64,6 +66,14 @@ std::optional<PointNames> NamesOfPoint(const CInlineForm& form) {
 }
 
 }  // namespace
+
+std::string_view FollowCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored) {
+    const auto criterion = Trim(stored);
+    if (criterion.empty() || state.IsPasting() || !form.Has("MOVETYPE")) return stored;
+    if (form.Has("PTP_PARAMS")) return GetPtpApproxCriterion(state);
+    const bool byDistance = EqualsIgnoreCase(criterion, kByDistance) || EqualsIgnoreCase(criterion, kBothByDistance);
+    return byDistance ? GetCpApproxCriterion(state) : stored;
+}
 
 void AdaptApproxParams(PackageState& state, std::string_view params) {
     Guarded(state, [&] {
