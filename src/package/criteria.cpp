@@ -41,10 +41,9 @@ void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_vi
 void AdaptCpApproxParams(PackageState& state, const CInlineForm& form, std::string_view stored) {
     const auto criterion = OfferedCriterion(state, form, stored);
     Offer(state, form.Get<CListField>("CONT"), criterion);
-    // A criterion that is not ours stays as it is, and the list refuses it.
-    if (!stored.empty() && !EqualsIgnoreCase(stored, criterion) && FollowCriterion(state, form, stored) == criterion) {
-        ChangeCriterion(state, form, stored, criterion);
-    }
+    if (stored.empty() || EqualsIgnoreCase(stored, criterion)) return;
+    // Only the other form of the distance is ours to convert. Any other criterion is refused as a list entry.
+    if (FollowCriterion(state, form, stored) == criterion) ChangeCriterion(state, form, stored, criterion);
 }
 
 struct PointNames {
