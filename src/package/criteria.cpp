@@ -3,7 +3,6 @@
 #include "catalog/approximation.h"
 #include "catalog/param_access.h"
 #include "model/services.h"
-#include "program/block_changer.h"
 
 namespace deravidedoz {
 namespace {
@@ -20,31 +19,31 @@ void ChangeCriterion(PackageState& state, const CInlineForm& form, std::string_v
     state.ApproxDisplayText = Concat(type, ' ', from, " -> ", type, ' ', to);
 }
 
+/// The list offers the installation's criterion, or for a paste the one that was copied.
+std::string_view OfferedCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored) {
+    if (state.IsPasting() && !stored.empty()) return stored;
+    return form.Has("PTP_PARAMS") ? GetPtpApproxCriterion(state) : GetCpApproxCriterion(state);
+}
+
 void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_view stored) {
-    const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetPtpApproxCriterion(state);
+    const auto criterion = OfferedCriterion(state, form, stored);
     Offer(state, form.Get<CListField>("CONT"), criterion);
     LimitPtpApproxDistance(state, criterion);
-    if (stored.empty() || stored == criterion) return;
+    if (stored.empty() || EqualsIgnoreCase(stored, criterion)) return;
 
+    // Not recorded for a block change: that carries over what the operator changed, and would approximate the
+    // exact stops of the block.
     ChangeCriterion(state, form, stored, criterion);
-    const int number = form.DefFieldByKey("CONT");
-    RecordFieldEntry(state, Concat("%P ", number, ':', criterion), number, "CONT");
-    RenewBlockChangeRecord(state, 0);
     // The distance has another unit now, so the operator should look at it.
     form.DefField = form.DefFieldByKey("PTP_PARAMS");
 }
 
 void AdaptCpApproxParams(PackageState& state, const CInlineForm& form, std::string_view stored) {
-    const auto criterion = state.IsPasting() && !stored.empty() ? stored : GetCpApproxCriterion(state);
-    auto& cont = form.Get<CListField>("CONT");
-    Offer(state, cont, criterion);
-    if (stored.empty() || stored == criterion) return;
-    if (IsOneOf(stored, kByDistance, kBothByDistance)) {
-        ChangeCriterion(state, form, stored, criterion);
-    } else {
-        // Not a criterion of ours. The exact stop cuts no corner.
-        cont.SetValue("");
-    }
+    const auto criterion = OfferedCriterion(state, form, stored);
+    Offer(state, form.Get<CListField>("CONT"), criterion);
+    if (stored.empty() || EqualsIgnoreCase(stored, criterion)) return;
+    // Only the other form of the distance is ours to convert. Any other criterion is refused as a list entry.
+    if (FollowCriterion(state, form, stored) == criterion) ChangeCriterion(state, form, stored, criterion);
 }
 
 struct PointNames {
@@ -66,6 +65,14 @@ std::optional<PointNames> NamesOfPoint(const CInlineForm& form) {
 }
 
 }  // namespace
+
+std::string_view FollowCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored) {
+    const auto criterion = Trim(stored);
+    if (criterion.empty() || state.IsPasting() || !form.Has("MOVETYPE")) return stored;
+    if (form.Has("PTP_PARAMS")) return GetPtpApproxCriterion(state);
+    const bool byDistance = EqualsIgnoreCase(criterion, kByDistance) || EqualsIgnoreCase(criterion, kBothByDistance);
+    return byDistance ? GetCpApproxCriterion(state) : stored;
+}
 
 void AdaptApproxParams(PackageState& state, std::string_view params) {
     Guarded(state, [&] {

@@ -9,8 +9,13 @@ namespace deravidedoz {
 // Both run whenever a form is opened or changed, and report a failure through the status.
 
 /// Keeps the approximation of a PTP, LIN or CIRC in line with the installation's criterion. A stored line that has to
-/// follow leaves its change in `ApproxDisplayText`, for the warning at its acceptance. A paste changes nothing.
+/// follow leaves its change in `ApproxDisplayText`, for the warning at its acceptance. A paste changes nothing. A
+/// path motion's criterion that is no distance is left for the check of the offered values to refuse.
 void AdaptApproxParams(PackageState& state, std::string_view params);
+
+/// The approximation that a line stored with `stored` opens with: the installation's criterion where it replaces
+/// the stored one, else the stored one as it is. A paste keeps what was copied.
+std::string_view FollowCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored);
 
 /// Takes collision detection away from a point that the program does not declare itself, such as HOME.
 void SwitchTorqMonCriterion(PackageState& state, std::string_view fileName);

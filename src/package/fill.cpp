@@ -63,7 +63,7 @@ void ApplyParams(PackageState& state, const FillRequest& request) {
         return;
     }
     SetMotionParams(state, form, request.params);
-    SelectStoredValues(form, request.params);
+    SelectStoredValues(state, form, request.params);
     RestoreOwnType(form);
     if (request.tag != nullptr && IsSynchronised(form)) {
         form.SetParams(GetSyncString(state, request.tag->synchronisation));

@@ -7,6 +7,7 @@
 #include "catalog/io_forms.h"
 #include "model/param_entries.h"
 #include "model/services.h"
+#include "package/criteria.h"
 
 namespace deravidedoz {
 namespace {
@@ -48,13 +49,16 @@ void RenewWorkspaces(PackageState& state) {
     RequireEntries(state, "WS_NAME", kNoWorkspace);
 }
 
-/// Visits each list with the value that the fold holds for it, if any. The approximation is left out: a stored
-/// criterion is not refused, but changed into the installation's.
+/// Visits each list with the value that the fold holds for it, if any. A stored approximation counts as what the
+/// installation's criterion makes of it.
 template <typename Visit>
-void ForEachList(const CInlineForm& form, std::string_view params, const Visit& visit) {
+void ForEachList(const PackageState& state, const CInlineForm& form, std::string_view params, const Visit& visit) {
     for (int position = 1; position <= form.count(); ++position) {
         auto* list = dynamic_cast<CListField*>(form.Field(position));
-        if (list != nullptr && list->KEY != "CONT") visit(*list, GetFoldParamValue(params, position));
+        if (list == nullptr) continue;
+        auto stored = GetFoldParamValue(params, position);
+        if (stored && list->KEY == "CONT") stored = FollowCriterion(state, form, *stored);
+        visit(*list, stored);
     }
 }
 
@@ -79,14 +83,14 @@ void RenewValueLists(PackageState& state) {
     }
 }
 
-void SelectStoredValues(CInlineForm& form, std::string_view params) {
-    ForEachList(form, params, [](CListField& list, std::optional<std::string_view> stored) {
+void SelectStoredValues(const PackageState& state, const CInlineForm& form, std::string_view params) {
+    ForEachList(state, form, params, [](CListField& list, std::optional<std::string_view> stored) {
         if (const auto position = stored ? list.PositionOf(Trim(*stored)) : std::nullopt) list.pos(*position);
     });
 }
 
 void CheckOfferedValues(PackageState& state, std::string_view params) {
-    ForEachList(*state.CurrentIlf, params, [&](CListField& list, std::optional<std::string_view> stored) {
+    ForEachList(state, *state.CurrentIlf, params, [&](CListField& list, std::optional<std::string_view> stored) {
         if (state.Failed() || !list.Enable()) return;
         if (stored && !Offers(state, list, list.PositionOf(Trim(*stored)))) {
             RefuseListEntry(state, *stored);

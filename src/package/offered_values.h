@@ -13,7 +13,7 @@ namespace deravidedoz {
 /// Builds those lists of the current form anew. Sets a status when the instruction has nothing to choose from.
 void RenewValueLists(PackageState& state);
 /// Selects the values that a fold holds, also among the entries that are hidden at the moment.
-void SelectStoredValues(CInlineForm& form, std::string_view params);
+void SelectStoredValues(const PackageState& state, const CInlineForm& form, std::string_view params);
 /// Refuses a stored value that a shown list does not offer. Any other such value gives way to the first one offered.
 void CheckOfferedValues(PackageState& state, std::string_view params);
 
