@@ -14,6 +14,7 @@
 #include "model/checked.h"
 #include "model/entry_reader.h"
 #include "model/inline_form.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace deravidedoz {
@@ -87,9 +88,11 @@ private:
         if (entries_.substr(at, kSeparator.size()) != kSeparator) return std::nullopt;
         const std::size_t digits = at + kSeparator.size();
         std::size_t colon = digits;
-        while (colon < entries_.size() && IsDigit(entries_[colon]) && colon - digits < 5) ++colon;
+        while (colon < entries_.size() && IsDigit(entries_[colon])) ++colon;
         if (colon == digits || colon >= entries_.size() || entries_[colon] != ':') return std::nullopt;
-        return Head{std::stoi(std::string(entries_.substr(digits, colon - digits))), colon + 1};
+        const auto number = ParseInteger(entries_.substr(digits, colon - digits));
+        if (!number) return std::nullopt;
+        return Head{*number, colon + 1};
     }
 
     bool IsLabel(int position) const {
