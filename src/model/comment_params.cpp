@@ -173,7 +173,10 @@ void CInlineForm::SetCommentChange(std::string_view text) {
         if (!entry.HasColon() || !Admit(*state_, text)) return;
         const int number = entry.Number();
         if (number < 1 || number > count()) return;
-        Require(Field(GetFieldPTable()[number])).SetValue(entry.Value());
+        // The labels are the form's own.
+        const int position = GetFieldPTable()[number];
+        const auto texts = TextPositions(*this);
+        if (std::ranges::find(texts, position) != texts.end()) Require(Field(position)).SetValue(entry.Value());
     });
 }
 

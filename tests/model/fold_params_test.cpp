@@ -272,6 +272,7 @@ TEST_F(FoldParams, OneTextOfAStampChangesAlone) {
     form->SetCommentChange("%P 4:Doe, 6:J ");
     form->SetCommentChange("%P 6: x, 5:CHANGES:, 6:y");
     form->SetCommentChange("%P 9:z");
+    form->SetCommentChange("%P 5:z");
     form->SetCommentChange("z");
     EXPECT_EQ(TakeStatus(), Status::Ok);
     form->SetCommentChange("%P 6:x\rHALT");
