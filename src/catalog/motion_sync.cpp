@@ -1,7 +1,10 @@
 #include "catalog/motion_sync.h"
 
+#include <algorithm>
+
 #include "catalog/definitions.h"
 #include "catalog/velocity.h"
+#include "model/param_entries.h"
 #include "program/coop.h"
 
 namespace deravidedoz {
@@ -49,6 +52,12 @@ bool SwitchShape(CatalogState& state, Values values) {
 
 bool IsSynchronised(const CInlineForm& form) {
     return form.Has("SYNC_LIST_PARAMS");
+}
+
+bool IsWrittenSynchronised(const CatalogState& state, const CInlineForm& form, std::string_view params) {
+    const int plainFields = state.IlfCatalog.At(form.Variante + "X")->count();
+    return std::ranges::any_of(
+        ScanEntries(params), [&](const ParamEntry& entry) { return entry.HasColon() && entry.Number() > plainFields; });
 }
 
 bool CopyIlfMotSync(CatalogState& state) {

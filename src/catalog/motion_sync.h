@@ -15,6 +15,9 @@ namespace deravidedoz {
 inline constexpr Message kInvalidFieldSize{"InvalidFieldSize", 43, kApplication};
 
 bool IsSynchronised(const CInlineForm& form);
+/// Whether a LIN or CIRC fold was written from the synchronised shape: only that one has entries beyond the plain
+/// shape's fields. A fold may lack entries, so its last one tells nothing.
+bool IsWrittenSynchronised(const CatalogState& state, const CInlineForm& form, std::string_view params);
 
 /// Switches the current form to its other shape. The plain one keeps only the approximation, and is to be filled.
 bool CopyIlfMotSync(CatalogState& state);

@@ -181,12 +181,17 @@ public:
     /// What a fold's text holds for the enabled field with that key.
     std::optional<FoldParamEntry> GetParamByKey(std::string_view key, std::string_view text) const;
 
-    // The comment forms' parameter texts (comment_params.cpp), read by the same rules
+    // The comment forms' parameter texts (comment_params.cpp), read by the same rules. A text may hold commas, and
+    // whatever looks like an entry.
 
-    /// One value, which may hold commas.
+    /// One value.
     void SetCommentParams(std::string_view text, int position, std::optional<std::string_view> fileName = {});
-    /// The reader of the two comment forms.
+    /// A comment's fold: every text of the line, found by its number, and empty where the fold gives none.
     void SetCommentParamsILF(std::string_view text);
+    /// The host's change of one text: the entry's number names the field, and all that follows is its value.
+    void SetCommentChange(std::string_view text);
+    /// The first text that the comment's fold would not give back as it stands, or null.
+    const CField* FindMisreadCommentText() const;
 
     // The readable part of the fold line (display.cpp)
 

@@ -109,7 +109,7 @@ void HandleChangedIlf(PackageState& state, std::string_view params) {
     Guarded(state, [&] {
         auto& form = *state.CurrentIlf;
         if (form.Keyword == "COMMENT") {
-            form.SetCommentParamsILF(params);
+            form.SetCommentChange(params);
             return;
         }
         const auto keys = form.GetKEYS(params);

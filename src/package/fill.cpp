@@ -8,7 +8,6 @@
 #include "package/changes.h"
 #include "package/fill_rules.h"
 #include "package/offered_values.h"
-#include "program/block_changer.h"
 #include "program/coop.h"
 #include "program/frame_list.h"
 #include "waitcond/condition_reader.h"
@@ -43,10 +42,9 @@ void LoadLastUsed(PackageState& state, std::string_view fileName) {
 /// The catalogue's LIN or CIRC has the shape of its last use, plain or synchronised, which need not be this line's.
 void MatchShape(PackageState& state, const FillRequest& request) {
     if (request.params.empty() || !IsOneOf(state.CurrentIlf->Variante, "LIN", "CIRC")) return;
-    const bool fits = request.tag != nullptr
-                          ? IsSynchronised(*state.CurrentIlf) == !IsBlank(request.tag->synchronisation)
-                          : ParseFoldParamPositions(state, request.params);
-    if (!fits) CopyIlfMotSync(state);
+    const bool synchronised = request.tag != nullptr ? !IsBlank(request.tag->synchronisation)
+                                                     : IsWrittenSynchronised(state, *state.CurrentIlf, request.params);
+    if (synchronised != IsSynchronised(*state.CurrentIlf)) CopyIlfMotSync(state);
 }
 
 /// A fold whose type field contradicts its variant would leave that type in the catalogue's form for good.

@@ -43,12 +43,20 @@ bool CheckBlockOrientation(PackageState& state, const CInlineForm& form) {
     return false;
 }
 
+/// Nothing in a comment's fold is quoted, so a text that holds what ends it in the fold, a label and the entry after
+/// it, is refused rather than read back as something else.
+bool CheckCommentTexts(PackageState& state, const CInlineForm& form) {
+    const CField* misread = form.FindMisreadCommentText();
+    return misread == nullptr || Reject(state, misread->KEY, kInvalidFieldSize);
+}
+
 bool CheckFamily(PackageState& state, const CInlineForm& form) {
     if (form.GroupName == kIoGroup) return CheckInputsAndOutputs(state, form);
     if (form.Keyword == "MOVE") return CheckSyncString(state);
     if (IsOneOf(form.Variante, "GEOLINK", "PROGSYNC")) return CheckIdentifier(state, "SYNC_STRING");
     if (form.Variante == "RM_START") return CheckIdentifier(state, "RM_TASK");
     if (form.Keyword == "SPL_PARENT") return CheckBlockOrientation(state, form);
+    if (form.Keyword == "COMMENT") return CheckCommentTexts(state, form);
     return true;
 }
 

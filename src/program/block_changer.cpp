@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "model/inline_form.h"
-#include "model/param_entries.h"
 #include "model/services.h"
 #include "program/fold_pieces.h"
 #include "program/program_state.h"
@@ -106,17 +105,6 @@ void RenewBlockChangeRecord(ProgramState& state, int line) {
     state.BlockChangeRecord =
         CBlockChanger::FillObject(state.ChangedFieldEntries, state.ChangedParamEntries, form.FileName(), line,
                                   form.Keyword, form.Variante, "0", edit_mode::kEditable);
-}
-
-bool ParseFoldParamPositions(const ModelState& state, std::string_view params) {
-    std::optional<int> last;
-    for (const ParamEntry& entry : ScanEntries(params)) {
-        if (!entry.HasColon()) return true;
-        last = entry.Number();
-    }
-    // Behind a closing comma stands an entry without a number, which tells nothing.
-    if (Trim(params).ends_with(',')) return true;
-    return !last || *last == state.CurrentIlf->count();
 }
 
 }  // namespace deravidedoz

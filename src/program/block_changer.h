@@ -79,7 +79,4 @@ void RecordParamEntry(ProgramState& state, std::string_view item, std::string_vi
 /// A new `BlockChangeRecord` for the current form and the entries so far.
 void RenewBlockChangeRecord(ProgramState& state, int line);
 
-/// False when the last entry of a fold's parameter text is not that of the current form's last field.
-bool ParseFoldParamPositions(const ModelState& state, std::string_view params);
-
 }  // namespace deravidedoz

@@ -345,6 +345,38 @@ TEST_F(Motions, AMotionSwitchesBetweenItsPlainAndItsSynchronisedShape) {
     EXPECT_EQ(state.LastErrorStatus, Status::Failed);
 }
 
+TEST_F(Motions, OnlyEntriesBeyondThePlainShapeMakeALineSynchronised) {
+    ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
+    Build();
+    // LIN has 7 fields of its own and CIRC 8. A fold may leave out entries, the last ones too.
+    constexpr std::tuple<const char*, const char*, bool> kLines[] = {
+        {"LIN", "%P 1:LIN, 2:P1, 3:, 5:2, 7:CPDAT1", false},
+        {"LIN", "%P 1:LIN, 2:P1, 3:, 5:2", false},
+        {"LIN", "%P ", false},
+        {"LIN", "%P 1:LIN, 2:P1, 7:CPDAT1, stray", false},
+        {"LIN", "%P 1:LIN, 2:P1, 3:, 5:2, 7:CPDAT1, 8:Sync=, 9:A1, 10:->, 11:R1", true},
+        {"LIN", "%P 1:LIN, 2:P1, 9:A1", true},
+        {"LIN", "%P 11:R1, 1:LIN", true},
+        {"CIRC", "%P 1:CIRC, 2:P1, 3:P2, 8:CPDAT1", false},
+        {"CIRC", "%P 1:CIRC, 2:P1, 3:P2, 9:Sync=", true},
+    };
+    // The shape that the catalogue's form has now does not matter.
+    for (const bool switched : {false, true}) {
+        for (const auto& [key, params, synchronised] : kLines) {
+            SCOPED_TRACE(Concat(key, ' ', params, switched ? " from the synchronised shape" : ""));
+            Open(key);
+            if (switched) {
+                ASSERT_TRUE(CopyIlfMotSync(state));
+            }
+            EXPECT_EQ(IsWrittenSynchronised(state, *state.CurrentIlf, params), synchronised);
+            if (switched) {
+                ASSERT_TRUE(CopyIlfMotSync(state));
+            }
+        }
+    }
+    EXPECT_FALSE(state.Failed());
+}
+
 TEST_F(Motions, TheSynchronisationTextIsCheckedWithItsBlanks) {
     ASSERT_TRUE(host.Put("$MOTIONCOOP", "TRUE"));
     Build();

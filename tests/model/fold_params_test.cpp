@@ -19,6 +19,7 @@ struct FoldParams : ModelTest {
     }
 
     void DefineComment() {
+        form->Delete();
         form->AddStatic(";");
         form->AddFree("hello");
         form->Def({.keyword = "COMMENT", .variant = "NORMAL"});
@@ -100,6 +101,7 @@ TEST_F(FoldParams, NothingIsReadWhileAStatusIsSet) {
     form->SetParams("%P 1:x", kProgram);
     form->SetActualParams("%P 1:\n");
     form->SetCommentParamsILF("%P 4:x");
+    form->SetCommentChange("%P 4:x");
     EXPECT_EQ(form->GetKEYS(), std::nullopt);
     EXPECT_EQ(Values(), before);
     EXPECT_EQ(form->FileName(), "");
@@ -162,14 +164,29 @@ TEST_F(FoldParams, OneValueOfAFold) {
 }
 
 TEST_F(FoldParams, ACommentIsTakenWhole) {
-    DefineComment();
-    form->SetCommentParamsILF("%P 2:first, 1:second %P %O");
-    form->SetCommentParamsILF("%P 1:;, 2:x");
-    EXPECT_EQ(TakeStatus(), Status::Ok);
-    form->SetCommentParamsILF("%P 2:x\nHALT");
-    EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
-    EXPECT_EQ(Values(), (Texts{";", "first, 1:second %P %O"}));
-    for (const auto* text : {"", "%P ", "%P x:"}) EXPECT_THROW(form->SetCommentParamsILF(text), Failure) << text;
+    // What the text holds then, after "hello". A text that the fold does not give is empty, whatever it was before.
+    const struct {
+        std::string_view fold;
+        std::string_view text;
+        Status status = Status::Ok;
+    } cases[] = {
+        {"%P 2:first, 1:second %P %O", "first, 1:second %P %O"},
+        {" %P 2:a, 2:b,  ", "a, 2:b,"},
+        {"%P 2: x", " x"},
+        {"%P 1:;, 2:x", "x"},
+        {"%P 1:;", ""},
+        {"%P ", ""},
+        {"", ""},
+        {"%P 2:x\nHALT", "hello", Status::MalformedEntry},
+        {"%P x:, 2:y", "hello", Status::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fold);
+        DefineComment();
+        form->SetCommentParamsILF(c.fold);
+        EXPECT_EQ(Values(), (Texts{";", std::string(c.text)}));
+        EXPECT_EQ(TakeStatus(), c.status);
+    }
 }
 
 TEST_F(FoldParams, AStampComesBackAsItWasWritten) {
@@ -199,17 +216,68 @@ TEST_F(FoldParams, AStampWithACommaInItsChanges) {
     DefineStamp();
     form->SetCommentParamsILF(fold.substr(fold.find("%P")));
     EXPECT_EQ(Values(), written);
-    form->SetCommentParamsILF("%P 4:op2");
-    EXPECT_EQ(Values(), (Texts{";", "1.2.09 10:30", " NAME:", "op2", "CHANGES:", "gripper, new offset"}));
     EXPECT_EQ(TakeStatus(), Status::Ok);
+}
+
+TEST_F(FoldParams, AStampGivesEveryTextOfItsOwn) {
+    // The labels are the form's own, whatever the fold holds in their place.
+    const struct {
+        std::string_view fold;
+        Texts texts;
+    } cases[] = {
+        {"%P 2:t, 4:Doe, 6:J", {"t", "Doe", "J"}},
+        {"%P 1:;, 2:t, 3:NAME:, 4:Doe, 5:CHANGES:, 6:J", {"t", "Doe", "J"}},
+        {"%P 1:;, 2:t, 3: NAME:, 4:a, 5: x, 6:y, 5:CHANGES:", {"t", "a, 5: x, 6:y", ""}},
+        {"%P 1:;, 2:t, 3: NAME:, 4:a, 5:CHANGES:, b, 5:CHANGES:, 6:c", {"t", "a, 5:CHANGES:, b", "c"}},
+        {"%P 4:op2", {"", "op2", ""}},
+        {"%P 6:x, 4:y", {"", "", "x, 4:y"}},
+        {"%P -1:x, 4:y", {"", "y", ""}},
+        {"%P 1:;", {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fold);
+        DefineStamp();
+        form->SetCommentParamsILF(c.fold);
+        EXPECT_EQ(Values(), (Texts{";", c.texts[0], " NAME:", c.texts[1], "CHANGES:", c.texts[2]}));
+        EXPECT_EQ(TakeStatus(), Status::Ok);
+    }
+}
+
+TEST_F(FoldParams, AStampTextThatItsFoldWouldEndIsFound) {
+    const struct {
+        std::string_view name;
+        std::string_view changes;
+        int misread = 0;
+    } cases[] = {
+        {"Miller, 5: x, 6:y", "a, 5:CHANGES:, 6:b, 3: NAME:, 4:c"},
+        {"a, 5:CHANGES:, b", "c,"},
+        {"a, 5:CHANGES:, 6:b", "c", 4},
+        {"a, 5:CHANGES:", "c", 4},
+        {"a, 5:CHANGES:, 6:", "", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineStamp();
+        form->Field(4)->SetValue(c.name);
+        form->Field(6)->SetValue(c.changes);
+        EXPECT_EQ(form->FindMisreadCommentText(), c.misread == 0 ? nullptr : form->Field(c.misread));
+    }
+    DefineComment();
+    form->Field(2)->SetValue("a, 1:;, 2:b, ");
+    EXPECT_EQ(form->FindMisreadCommentText(), nullptr);
 }
 
 TEST_F(FoldParams, OneTextOfAStampChangesAlone) {
     DefineStamp();
-    form->SetCommentParamsILF("%P 4:Doe, 6:J");
-    form->SetCommentParamsILF("%P 1:;, 2:t, 3: NAME:, 4:n, 5:CHANGES:, 6:x\rHALT");
+    form->SetCommentChange("%P 4:Doe, 6:J ");
+    form->SetCommentChange("%P 6: x, 5:CHANGES:, 6:y");
+    form->SetCommentChange("%P 9:z");
+    form->SetCommentChange("%P 5:z");
+    form->SetCommentChange("z");
+    EXPECT_EQ(TakeStatus(), Status::Ok);
+    form->SetCommentChange("%P 6:x\rHALT");
     EXPECT_EQ(TakeStatus(), Status::MalformedEntry);
-    EXPECT_EQ(Values(), (Texts{";", "time", " NAME:", "Doe, 6:J", "CHANGES:", "changes"}));
+    EXPECT_EQ(Values(), (Texts{";", "time", " NAME:", "Doe, 6:J", "CHANGES:", " x, 5:CHANGES:, 6:y"}));
 }
 
 }  // namespace

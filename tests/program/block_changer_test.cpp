@@ -61,14 +61,5 @@ TEST_F(BlockChanger, SeparatesALineOfABlock) {
     EXPECT_EQ(CBlockChanger::SeparateFoldLine(3, "a\nb"), "");
 }
 
-TEST_F(BlockChanger, ComparesTheLastPositionWithTheForm) {
-    OpenForm("CIRC");
-    for (const auto* params : {"%P 1:P1, 2:P2", "%P", "", "%P 1:a, b, 3:c", "%P 1:P1, ", " %P 1:P1, 2:P2,"}) {
-        EXPECT_TRUE(ParseFoldParamPositions(state, params)) << params;
-    }
-    EXPECT_FALSE(ParseFoldParamPositions(state, "%P 1:P1"));
-    EXPECT_FALSE(ParseFoldParamPositions(state, "%P 2:P1, 3:x"));
-}
-
 }  // namespace
 }  // namespace deravidedoz
