@@ -79,13 +79,16 @@ void RecordCopy(PackageState& state, const Instruction& line) {
     }
     state.HostFoldModule = state.EditModel().FillMoxModule();
     if (!state.HostFoldModule) return;
+    const bool outsideBlock = !block && !IsInSplineParent(state, line.lineNo);
     if (block) {
         ReadFoldContext(state, line.lineNo);
     } else {
-        if (!FillSplineParentInfo(state, line.fileName, line.lineNo)) return;
+        if (!outsideBlock && !FillSplineParentInfo(state, line.fileName, line.lineNo)) return;
         state.EditModel().TqState = IsSegmentMonitored(state, line);
     }
     state.CopyModel = state.EditModel().Copy();
+    // A segment outside any block has only its own values, and must not take along those of the block last read.
+    if (outsideBlock) state.CopyModel->ForgetSplineParent();
     state.CopyModel->CopyValid = true;
 }
 
