@@ -53,8 +53,9 @@ void AddCollisionDetection(CatalogState& state, CGroup& group) {
     CListField states(state);
     states.AddItem("FALSE", "False");
     states.AddItem("TRUE", "True");
+    // Frame data from before there was collision detection lack the member, and were never monitored.
     group.AddParamFull(ListParam(state, std::move(states), "CD", "TQ_STATE"),
-                       {.name = "CollisionDetection", .var = "TQ_STATE"});
+                       {.name = "CollisionDetection", .var = "TQ_STATE", .absent = "FALSE"});
 }
 
 void AddApproxDistance(CatalogState& state, CGroup& group, std::string_view key, const ApproxLimit& limit) {

@@ -123,13 +123,15 @@ private:
         return dataSet;
     }
 
-    /// A segment has moved in the frames of its block, whatever its own frame data say.
+    /// A segment has moved in the frames of its block, whatever its own frame data say, and one outside any block in
+    /// its own.
     std::optional<std::string> Frames(std::string_view point) const {
         if (!fromSegment_) return Read(Concat('F', point));
-        if (!state_.CopyModel || state_.CopyModel->ParentFDAT.empty()) return std::nullopt;
-        const auto& block = *state_.CopyModel;
-        return MergeStructValue(state_, block.ParentFDAT, block.TqState ? "TQ_STATE TRUE" : "TQ_STATE FALSE")
-            .value_or(block.ParentFDAT);
+        if (!state_.CopyModel) return std::nullopt;
+        const auto& copied = *state_.CopyModel;
+        const auto frames = copied.HasSplineParent() ? copied.ParentFDAT : Read(Concat('F', point));
+        if (!frames || frames->empty()) return std::nullopt;
+        return MergeStructValue(state_, *frames, copied.TqState ? "TQ_STATE TRUE" : "TQ_STATE FALSE").value_or(*frames);
     }
 
     bool FramesOfKnownPoint(std::string_view point) {

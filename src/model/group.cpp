@@ -57,6 +57,7 @@ void CGroup::ReadActualValues() {
     for (const CParam& param : params_) {
         auto member = stored->GetMember(param.Var);
         // An old data set may lack a member, which must not keep the value of whatever line was open before.
+        if (!member && !param.Absent.empty()) member = param.Absent;
         const auto defaults = member ? nullptr : ReadDataSet(kDefaultRecord);
         if (defaults) member = defaults->GetMember(param.Var);
         if (member) TakeStoredValue(param.Value(), Trim(*member));
@@ -68,6 +69,7 @@ void CGroup::AddParamFull(CParam param, const ParamOptions& options) {
     param.Unit = options.unit;
     param.Var = options.var;
     param.Slider = options.slider;
+    param.Absent = options.absent;
     AddParam(std::move(param));
 }
 

@@ -59,6 +59,7 @@ CParam CParam::Copy() const {
     copy.Var = Var;
     copy.Slider = Slider;
     copy.Prefix = Prefix;
+    copy.Absent = Absent;
     copy.dataSet_ = dataSet_;
     return copy;
 }

@@ -35,6 +35,8 @@ public:
     std::string Var;  ///< the component
     bool Slider = false;
     std::string Prefix;
+    /// What a data set written before this component existed stands for. Empty: the default record's value.
+    std::string Absent;
 
     CField& Value() const { return *value_; }
     PRM_DEF Access() const { return value_->Access; }
@@ -63,6 +65,7 @@ struct ParamOptions {
     std::string_view unit;
     std::string_view var;
     bool slider = false;
+    std::string_view absent;
 };
 
 /// The parameters of one structure variable.

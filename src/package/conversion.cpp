@@ -58,17 +58,22 @@ void TakeOverSplineCpParams(PackageState& state, const CInlineForm& motion, CInl
     keepIf(DiffersFromBlock(state, motion.Get<CParamListField>("CP_PARAMS").List()), "CP_PARAMS");
 }
 
-/// The motion gets the segment's own values, and the block's where it has none.
-void TakeOverPathValues(PackageState& state, const CInlineForm& segment, CInlineForm& motion) {
+/// The motion gets the segment's own values, and the block's where it has none. False when it leaves one to a block
+/// but stands in none: no other value is the one that it moved with.
+bool TakeOverPathValues(PackageState& state, const CInlineForm& segment, CInlineForm& motion) {
     const auto& block = *state.CopyModel;
-    const auto blockForm = FindInlineForm(state, block.Keyword, block.Variante).form;
+    const auto blockForm =
+        block.HasSplineParent() ? FindInlineForm(state, block.Keyword, block.Variante).form : nullptr;
     for (const std::string_view key : {"CP_VEL", "CP_PARAMS"}) {
         if (segment.Get(key).Access != PRM_DEF::Hidden) {
             CarryOver(segment, motion, key);
+        } else if (!block.HasSplineParent()) {
+            return false;
         } else if (const auto inherited = Require(blockForm.get()).GetParamByKey(key, block.ParentParams)) {
             motion.Get(key).SetValue(inherited->value);
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -97,7 +102,7 @@ bool ConvertPtpToSpline(PackageState& state, Instruction& line) {
 
 bool ConvertSplineToPtp(PackageState& state, Instruction& line) {
     const auto segment = FindInlineForm(state, line.command, line.variant, line.lineNo).form;
-    if (!segment || !state.CopyModel || state.CopyModel->ParentParams.empty()) return false;
+    if (!segment || !state.CopyModel) return false;
     segment->GetSplineKEYS(line.params);
     segment->SetParams(line.params, state.InsertFileName);
 
@@ -106,7 +111,7 @@ bool ConvertSplineToPtp(PackageState& state, Instruction& line) {
 
     CarryPoints(*segment, *motion);
     if (motion->Has("CP_PARAMS")) {
-        TakeOverPathValues(state, *segment, *motion);
+        if (!TakeOverPathValues(state, *segment, *motion)) return false;
     } else {
         ShowMessageDb(state, kSplBecomesPtp, kOnlyThePosition);
     }

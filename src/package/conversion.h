@@ -9,7 +9,7 @@ namespace deravidedoz {
 
 /// `EditModel` holds the block that the motion lands in, whose frames must be the motion's.
 bool ConvertPtpToSpline(PackageState& state, Instruction& line);
-/// `CopyModel` holds the block that the segment comes from, whose values it takes along.
+/// `CopyModel` holds the block that the segment comes from, if any, whose values it takes along.
 bool ConvertSplineToPtp(PackageState& state, Instruction& line);
 
 }  // namespace deravidedoz

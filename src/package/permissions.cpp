@@ -1,6 +1,7 @@
 #include "package/permissions.h"
 
 #include <memory>
+#include <optional>
 
 #include "model/helpers.h"
 #include "model/inline_form.h"
@@ -64,7 +65,9 @@ bool MayPaste(PackageState& state, const Instruction& line, std::int16_t edMode)
 bool IsSegmentMonitored(PackageState& state, const Instruction& line) {
     const auto frames =
         ParseStruct(state, GetFoldPointValue(state, line.fileName, line.lineNo, line.command, line.variant));
-    return frames && ToBool(frames->GetMember("TQ_STATE").value_or(""));
+    // Frame data from before there was collision detection lack the member, and were never monitored.
+    const auto monitored = frames ? frames->GetMember("TQ_STATE") : std::nullopt;
+    return monitored && ToBool(*monitored);
 }
 
 /// By the time of the paste another program may be open, so what a spline line needs of its block is kept now.
@@ -76,13 +79,16 @@ void RecordCopy(PackageState& state, const Instruction& line) {
     }
     state.HostFoldModule = state.EditModel().FillMoxModule();
     if (!state.HostFoldModule) return;
+    const bool outsideBlock = !block && !IsInSplineParent(state, line.lineNo);
     if (block) {
         ReadFoldContext(state, line.lineNo);
     } else {
-        if (!FillSplineParentInfo(state, line.fileName, line.lineNo)) return;
+        if (!outsideBlock && !FillSplineParentInfo(state, line.fileName, line.lineNo)) return;
         state.EditModel().TqState = IsSegmentMonitored(state, line);
     }
     state.CopyModel = state.EditModel().Copy();
+    // A segment outside any block has only its own values, and must not take along those of the block last read.
+    if (outsideBlock) state.CopyModel->ForgetSplineParent();
     state.CopyModel->CopyValid = true;
 }
 

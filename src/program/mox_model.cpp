@@ -47,4 +47,17 @@ std::shared_ptr<CMoxModel> CMoxModel::Copy() const {
     return copy;
 }
 
+void CMoxModel::ForgetSplineParent() {
+    Variante.clear();
+    Keyword.clear();
+    ParentParams.clear();
+    ParentFoldLine.clear();
+    ParentToolNo = 0;
+    ParentBaseNo = 0;
+    ParentIpoMode.clear();
+    ParentCpVel.clear();
+    ParentFDAT.clear();
+    ParentCPDAT.clear();
+}
+
 }  // namespace deravidedoz

@@ -73,6 +73,10 @@ public:
     std::shared_ptr<const IMoxModule> FillTextModule(std::string_view text) const;
     /// What a paste needs to know of the copied line: neither its place nor the state of the edit.
     std::shared_ptr<CMoxModel> Copy() const;
+    /// Whether the spline block around the instruction has been read into this model.
+    bool HasSplineParent() const { return !Keyword.empty(); }
+    /// The instruction stands in no spline block, so nothing of one may be taken from here.
+    void ForgetSplineParent();
 
     // Navigation (navigation.cpp), from the innermost fold that holds the line. The module may be null; without
     // module or fold the answer is empty.

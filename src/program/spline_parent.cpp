@@ -90,8 +90,9 @@ bool SameParentFrames(ProgramState& state) {
     if (!state.HasEditModel() || !state.CopyModel) return false;
     const CMoxModel& edited = state.EditModel();
     const CMoxModel& copied = *state.CopyModel;
-    return edited.ParentToolNo == copied.ParentToolNo && edited.ParentBaseNo == copied.ParentBaseNo &&
-           edited.ParentIpoMode == copied.ParentIpoMode;
+    // A segment from outside any block has no block's frames to agree with.
+    return copied.HasSplineParent() && edited.ParentToolNo == copied.ParentToolNo &&
+           edited.ParentBaseNo == copied.ParentBaseNo && edited.ParentIpoMode == copied.ParentIpoMode;
 }
 
 std::string ReadVariableText(ModelState& state, std::string_view name) {

@@ -303,7 +303,7 @@ TEST_F(HostCalls, APasteIntoAnOpenedSplineBlockDependsOnTheLineAndTheCommand) {
     }
 }
 
-TEST_F(HostCalls, ACopiedSegmentNeedsToKnowWhetherItsPointIsMonitored) {
+TEST_F(HostCalls, ACopiedSegmentReadsWhetherItsPointIsMonitored) {
     host.Text(
         ";FOLD SPLINE S1 Vel=2 m/s LDAT1;%{P}%R 5.5.32,%MDERAVIDEDOZ,%CSPL_PARENT,%VSPL_CP,%P 2:S1, 3:, 5:2, 7:LDAT1\n"
         ";FOLD ;%{H}\n"
@@ -326,14 +326,16 @@ TEST_F(HostCalls, ACopiedSegmentNeedsToKnowWhetherItsPointIsMonitored) {
         EXPECT_EQ(flags, kNone);
         return allowed;
     };
-    EXPECT_FALSE(copy());
-    EXPECT_EQ(LastError(), Status::Failed);
-    EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
-
-    ASSERT_TRUE(host.Put("FP1.TQ_STATE", "TRUE"));
+    // Frame data from before there was collision detection lack the member: they were not monitored.
     EXPECT_TRUE(copy());
     EXPECT_EQ(LastError(), Status::Ok);
     EXPECT_EQ(TakeMessages(), Texts{});
+
+    // A member that is there has to say.
+    ASSERT_TRUE(host.Put("FP1.TQ_STATE", "#ON"));
+    EXPECT_FALSE(copy());
+    EXPECT_EQ(LastError(), Status::Failed);
+    EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
 }
 
 TEST_F(HostCalls, ReopeningAcceptsALineWithoutAnOpenForm) {

@@ -23,6 +23,10 @@ TEST_F(SplineParent, GivesASegmentTheValuesOfItsBlock) {
     EXPECT_TRUE(SameParentFrames(state));
     state.EditModel().ParentIpoMode = kIpoBase;
     EXPECT_FALSE(SameParentFrames(state));
+    // A copy from outside any block agrees with none, not even with frames that are all left empty.
+    state.CopyModel->ForgetSplineParent();
+    state.EditModel().ForgetSplineParent();
+    EXPECT_FALSE(SameParentFrames(state));
 
     Declare("DECL FDAT FP7={TQ_STATE TRUE}");
     EXPECT_EQ(GetFoldPointValue(state, kProgram, 3, "SPLINE", "SPL"), "{FDAT: TQ_STATE TRUE}");
