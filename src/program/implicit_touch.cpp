@@ -42,7 +42,9 @@ public:
     void Settle() {
         const VarState declared = state_.Client->VarExists(PointPath(modulePath_, name_));
         if (declared != VarState::Undeclared) {
-            if (declared == VarState::InDataList && WasRenamed()) Ask<CPointExist>("DlgTouchUpExistingPoint");
+            if (declared == VarState::InDataList && (WasRenamed() || IsGained())) {
+                Ask<CPointExist>("DlgTouchUpExistingPoint");
+            }
         } else if (HasPredecessor()) {
             Ask<CPointCopy>("DlgCopyPreviousPosition");
         } else if (role_.kind == PointKind::HelpPoint) {
@@ -57,10 +59,12 @@ public:
 private:
     bool WasRenamed() const { return shownAlike_ && state_.ShownIlf->ValueOf(FieldOf(role_.kind)) != name_; }
 
-    /// A motion that has just become a circle had no second point.
-    bool HasPredecessor() const {
-        return state_.EditExistingLine && (role_.kind != PointKind::TargetPoint || shownAlike_);
-    }
+    /// A motion that has just become a circle had no second point. Its name was proposed, as on a new line, so a point
+    /// that already has that name is asked about before it is used; also one that the operator has just taught, since
+    /// the line as stored has no field to note that in.
+    bool IsGained() const { return state_.EditExistingLine && role_.kind == PointKind::TargetPoint && !shownAlike_; }
+
+    bool HasPredecessor() const { return state_.EditExistingLine && !IsGained(); }
 
     template <typename Dialog>
     void Ask(std::string key) {

@@ -47,7 +47,8 @@ bool ToggleOperator(const Focus& focus) {
 
 bool ToggleNot(const Focus& focus) {
     if (!focus.IsOn(condition_skb::kOperandNot, condition_skb::kTermNot)) return false;
-    focus.Field().SetValue(focus.Field().GetValue().empty() ? kNot : "");
+    // A NOT of blanks is none, so the key sets it like an empty one.
+    focus.Field().SetValue(Negates(focus.Field()) ? "" : kNot);
     return true;
 }
 

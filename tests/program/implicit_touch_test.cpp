@@ -64,6 +64,30 @@ TEST_F(ImplicitTouch, TeachesTheSecondPointOfALineThatBecameACircle) {
     EXPECT_EQ(Get("XP9.X"), "500");
 }
 
+TEST_F(ImplicitTouch, AsksAboutATakenSecondPointOfALineThatBecameACircle) {
+    const struct {
+        std::string_view answer;
+        Verdict verdict;
+        std::string_view x;
+        Texts messages;
+    } cases[] = {
+        {"Cancel", Verdict::None, "2", {}},
+        {"No", Verdict::Confirmed, "2", {}},
+        {"Yes", Verdict::Confirmed, "500", {"message TargetPointTouched (MVQUARN, 0): P2"}},
+    };
+    Rename("LIN", kPoint1, "P1");
+    state.CurrentIlf = state.IlfCatalog.At("CIRC");
+    state.CurrentIlf->Get(kPoint1).SetValue("P1");
+    state.CurrentIlf->Get(kPoint2).SetValue("P2");
+    for (const auto& [answer, verdict, x, messages] : cases) {
+        EXPECT_EQ(Accept(), Status::SecondPointPending);
+        EXPECT_EQ(TakeMessages(), Texts{"dialog DlgTouchUpExistingPoint: Cancel Yes No"});
+        EXPECT_EQ(Answer(answer), verdict) << answer;
+        EXPECT_EQ(Get("XP2.X"), x) << answer;
+        EXPECT_EQ(TakeMessages(), messages);
+    }
+}
+
 TEST_F(ImplicitTouch, RespectsRightsAndRuntimeValues) {
     OpenForm("CIRC");
     host.Knobs().runtimeValues = {"XP1", "XP2"};

@@ -45,7 +45,8 @@ TEST_F(ConditionEditor, TheTogglesGoRoundTheirWords) {
     } cases[] = {
         {8, "TOGGLE_OP", "exor ", "AND"}, {8, "TOGGLE_OP", "AND", "OR"},  {14, "TOGGLE_OP", "Or", "EXOR"},
         {8, "TOGGLE_OP", "", ""},         {8, "TOGGLE_OP", "XOR", "XOR"}, {4, "TOGGLE_NOT", "NOT", ""},
-        {4, "TOGGLE_NOT", " ", ""},       {15, "TOGGLE_NOT", "", "NOT"},
+        {4, "TOGGLE_NOT", " ", "NOT"},    {15, "TOGGLE_NOT", "", "NOT"},  {2, "TOGGLE_NOT", "  ", "NOT"},
+        {2, "TOGGLE_NOT", "not ", ""},
     };
     for (const auto& [field, word, value, toggled] : cases) {
         Form().Field(field)->SetValue(value);
