@@ -13,9 +13,22 @@ struct SplineBlockText {
 constexpr std::string_view kSplineStatement = "SPLINE WITH $VEL";
 constexpr std::string_view kSplineEnd = "ENDSPLINE";
 
-/// The robot language knows its words in any letter case.
+constexpr bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// The robot language knows its words in any letter case, with any blanks and tabs before and between them.
 bool BeginsWithWords(std::string_view line, std::string_view words) {
-    return EqualsIgnoreCase(Trim(line).substr(0, words.size()), words);
+    std::size_t at = 0;
+    bool first = true;
+    for (const auto word : Split(words, " ")) {
+        const auto start = at;
+        while (at < line.size() && IsWhiteSpace(line[at])) ++at;
+        if ((!first && at == start) || !EqualsIgnoreCase(line.substr(at, word.size()), word)) return false;
+        at += word.size();
+        first = false;
+    }
+    return true;
 }
 
 /// The lines between the fold of the SPLINE statement and that of ENDSPLINE.
