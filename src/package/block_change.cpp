@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "catalog/definitions.h"
 #include "model/param_entries.h"
 #include "model/param_list.h"
 #include "package/call_frame.h"
@@ -12,6 +13,8 @@
 #include "package/program_text.h"
 #include "package/value_checks.h"
 #include "program/coop.h"
+#include "program/frame_list.h"
+#include "program/frames.h"
 #include "program/points.h"
 #include "text/numbers.h"
 
@@ -90,7 +93,12 @@ void ReplayParamEntry(PackageState& state, const Instruction& line, const BlockC
     if (!parts || field == 0) return;
     FocusField(state, field);
     if (!OpenFocusedList(state)) return;
-    state.OpenParamList->SetActualParamList(RenumberedItem(*state.OpenParamList, parts->item, entry.target));
+    const auto item = RenumberedItem(*state.OpenParamList, parts->item, entry.target);
+    state.OpenParamList->SetActualParamList(item);
+    // Other frames may call for another interpolation mode.
+    if (!item.empty() && Require(state.OpenParamList->Group(1)).PARAMLIST == kFrameList && entry.target != "TQ_STATE") {
+        state.ParamListChangedInBlock = true;
+    }
 
     if (parts->reference != "SYNC_LIST_PARAMS") return;
     const auto automaticName = GetNextSyncListName(state, *state.CurrentIlf);
@@ -110,12 +118,18 @@ bool Replay(PackageState& state, const CBlockChanger& record, Instruction& line)
     state.BlockChangeRunning = true;
     state.ModulProcActive = false;
     state.LineBeforeFold = false;
+    state.ParamListChangedInBlock = false;
     OpenForm(state, line);
     for (const auto& entry : fieldEntries) {
         if (!state.Failed() && !ReplayFieldEntry(state, line, entry)) return false;
     }
     for (const auto& entry : paramEntries) {
         if (!state.Failed()) ReplayParamEntry(state, line, entry);
+    }
+    // The controller moves in the mode that the types of the new frames decide on, as for an accepted line.
+    if (!state.Failed() && state.ParamListChangedInBlock && state.CurrentIlf->GroupName == kMotionGroup &&
+        !CheckIpoMode(state, *state.CurrentIlf)) {
+        SetLastError(state, Status::UnknownVariant);
     }
     if (state.Failed()) Notify(state, kBlockCommandFailed);
     // What an accepted trigger would hold, or else nothing.

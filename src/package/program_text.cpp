@@ -45,10 +45,11 @@ const CField* FrameDataField(const CInlineForm& form) {
 }
 
 /// A mode that follows from the types of tool and base is hidden, so the list leaves it out. But the fold shows it,
-/// the points are taught in it, and a block's segments are recomputed for it. A line that keeps its frames keeps the
-/// mode that its points are stored in, and a pasted one the frame data that it brought along.
+/// the points are taught in it, and a block's segments are recomputed for it. A line that keeps its frames and points
+/// keeps the mode that its points are stored in, and a pasted one the frame data that it brought along.
 void WriteAutomaticIpoMode(PackageState& state, const CInlineForm& form) {
-    const bool framesChosen = state.EditExistingLine ? state.ParamListChangedInBlock : !state.IsPasting();
+    const bool framesChosen =
+        state.EditExistingLine ? state.ParamListChangedInBlock || state.PointStored : !state.IsPasting();
     const auto* frames = FrameDataField(form);
     const auto& mode = CatalogList(state, kFrameList).Get("IPO_FRAME");
     if (frames == nullptr || !framesChosen || mode.Enable()) return;

@@ -42,6 +42,8 @@ struct ProgramState : ModelState {
     std::shared_ptr<CPointGlobal> PointDialogHolder;
     /// The operator has yet to be warned of a collision risk, so no answer about a point may end the acceptance.
     bool WarningDue = false;
+    /// A point of the edited line has been stored in this edit, in the frames that its form shows.
+    bool PointStored = false;
     /// The frames and points of a spline block, from the question about new frames until the block's text is written.
     SavedVariables BeforeFrameChange;
 
@@ -66,8 +68,8 @@ private:
     std::shared_ptr<CMoxModel> editModel_;
 };
 
-/// Lets go of the current and the shown form, the open list, the focus, the recorded changes and the edit model,
-/// and allows the catalogue's lists to be read again. Calls nothing of the host.
+/// Lets go of the current and the shown form, the open list, the focus, the recorded changes, the edit model and
+/// what was taught in the edit, and allows the catalogue's lists to be read again. Calls nothing of the host.
 void DropEditState(ProgramState& state);
 
 }  // namespace deravidedoz

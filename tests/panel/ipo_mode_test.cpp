@@ -58,5 +58,36 @@ TEST(IpoMode, AMotionsFrameDataHoldTheModeThatTheControllerChoseForItsFoldAndPoi
     }
 }
 
+// A line that is opened again keeps its frames, but a point that is stored anew is stored in the mode of its fold.
+TEST(IpoMode, AnExistingLineWhosePointIsStoredAnewHoldsTheModeOfItsFold) {
+    const struct {
+        std::string_view how;
+        std::string_view steps;
+        std::string_view frames;
+        std::string_view point;
+    } edits[] = {
+        {"renamed to a new point that copies the old one", "set 2 P7\naccept\nanswer yes", "FP7", "XP7"},
+        {"renamed to a new point that is taught", "set 2 P7\naccept\nanswer no", "FP7", "XP7"},
+        {"renamed to another point that is taught again", "set 2 P2\naccept\nanswer yes", "FP2", "XP2"},
+        {"touched up", "touchup\nanswer yes\naccept", "FP1", "XP1"},
+    };
+    for (const auto& [how, steps, frames, point] : edits) {
+        SCOPED_TRACE(how);
+        standin::StandIn standIn;
+        std::ostringstream out;
+        Panel panel{standIn, CreateDeravidedozPackage, out};
+        // P1 is taught under #TCP, while the frame data of P1 and P2 were stored before the base became a fixed one.
+        const auto script =
+            Concat("put FDEFAULT.IPO_FRAME #BASE\nrestart\nput AUTO_IPO_M TRUE\nput BASE_TYPE[1] #TCP\n",
+                   "open /R1/MAIN.SRC\ninsert MOVE PTP\n", kFrames, "accept\ninsert MOVE PTP\naccept\n",
+                   "put FP1.IPO_FRAME #BASE\nput FP2.IPO_FRAME #BASE\ngoto 1\nedit\n", steps);
+        for (const auto line : Split(script, "\n")) ASSERT_TRUE(panel.Execute(line)) << out.str();
+
+        EXPECT_EQ(standIn.Get(Concat(frames, ".IPO_FRAME")), "#TCP");
+        EXPECT_EQ(standIn.Get(Concat(point, ".X")), "-500");
+        EXPECT_TRUE(Contains(*standIn.Text(), "Tool[0] Base[1] extTCP;")) << *standIn.Text();
+    }
+}
+
 }  // namespace
 }  // namespace deravidedoz::panel
