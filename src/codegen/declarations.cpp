@@ -97,8 +97,7 @@ private:
     }
 
     bool Declare(std::string_view type, std::string_view name, std::string_view value) const {
-        return state_.Client->DeclareVar(target_, HostClient::kDeclareInDataList,
-                                         Concat("DECL ", type, ' ', name, '=', value));
+        return DeclareInDataList(*state_.Client, target_, Concat("DECL ", type, ' ', name, '=', value));
     }
 
     /// The field, if the form shows it and the target does not know its data set.

@@ -54,8 +54,7 @@ void WriteRecord(ModelState& state, std::string_view fileName, std::string_view 
     if (IsDeclared(state, modulePath, record)) {
         state.Client->SetVar(record, value);
     } else {
-        state.Client->DeclareVar(modulePath, HostClient::kDeclareInDataList,
-                                 Concat("DECL ", type, ' ', record, " = ", value));
+        DeclareInDataList(*state.Client, modulePath, Concat("DECL ", type, ' ', record, " = ", value));
     }
 }
 

@@ -30,6 +30,18 @@ bool HasLineBreak(std::string_view text) {
     return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
 }
 
+std::string OneLine(std::string_view text) {
+    std::string line(text);
+    std::ranges::replace_if(
+        line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }, ' ');
+    return line;
+}
+
+void AppendLine(std::string& text, std::string_view line) {
+    text += OneLine(line);
+    text += '\r';
+}
+
 std::string ToUpper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) c = ToUpper(c);
