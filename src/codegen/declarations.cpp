@@ -81,7 +81,7 @@ public:
     /// them as they were.
     bool RewriteFrames() const {
         bool rewritten = true;
-        for (const auto& [path, frames] : framesToRewrite_) rewritten &= state_.Client->SetVar(path, frames);
+        for (const auto& [path, frames] : framesToRewrite_) rewritten &= SetDataListValue(*state_.Client, path, frames);
         return rewritten;
     }
 

@@ -52,7 +52,7 @@ void WriteRecord(ModelState& state, std::string_view fileName, std::string_view 
     const auto value = Concat('{', type, ": ", members, '}');
     const auto modulePath = state.Tools->GetModulePath(fileName);
     if (IsDeclared(state, modulePath, record)) {
-        state.Client->SetVar(record, value);
+        SetDataListValue(*state.Client, record, value);
     } else {
         DeclareInDataList(*state.Client, modulePath, Concat("DECL ", type, ' ', record, " = ", value));
     }

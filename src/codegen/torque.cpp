@@ -64,7 +64,8 @@ bool WriteTqmDataDecl(CodegenState& state, std::string_view source, const Torque
     if (!value) return false;
     if (form.TorqueMonID.empty()) return Declare(state, form.FileName(), id, *value, kNotDeclared);
 
-    if (state.Client->SetVar(Concat(state.Tools->GetModulePath(form.FileName()), '/', id.name), *value)) return true;
+    const auto path = Concat(state.Tools->GetModulePath(form.FileName()), '/', id.name);
+    if (SetDataListValue(*state.Client, path, *value)) return true;
     Notify(state, kNotSet, Concat(form.FileName(), '/', id.name));
     return false;
 }

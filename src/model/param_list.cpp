@@ -153,7 +153,7 @@ bool CParamList::WriteVariable(const CGroup& first, HostStructValue& value) {
     }
 
     const bool written =
-        declared ? client.SetVar(Concat(state_->Tools->GetModulePath(fileName_), '/', path), merged)
+        declared ? SetDataListValue(client, Concat(state_->Tools->GetModulePath(fileName_), '/', path), merged)
                  : DeclareInDataList(client, fileName_, Concat("DECL ", first.StructType, ' ', path, " = ", merged));
     if (!written) Report(*state_, declared ? kSetVarFailed : kRedeclFailed, merged);
     return written;
