@@ -81,7 +81,7 @@ void SetTorqueMonitoringDefaults(CatalogState& state, std::string_view touchUpTe
         state, *defaults, {"T11", "T12", "T13", "T14", "T15", "T16", "T21", "T22", "T23", "T24", "T25", "T26"});
     auto value = MergeStructValue(state, *stored, "{OVM 0, TMF 1.0}").value_or(*stored);
     value = MergeStructValue(state, value, limits).value_or(value);
-    if (IsBlank(value) || !state.Client->SetVar(path, value)) return;
+    if (IsBlank(value) || !SetDataListValue(*state.Client, path, value)) return;
     ShowMessage(state, kDefaultsSet, kTorqueModule, Concat(name, '|', touchUpText));
 }
 

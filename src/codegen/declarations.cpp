@@ -81,7 +81,7 @@ public:
     /// them as they were.
     bool RewriteFrames() const {
         bool rewritten = true;
-        for (const auto& [path, frames] : framesToRewrite_) rewritten &= state_.Client->SetVar(path, frames);
+        for (const auto& [path, frames] : framesToRewrite_) rewritten &= SetDataListValue(*state_.Client, path, frames);
         return rewritten;
     }
 
@@ -97,8 +97,7 @@ private:
     }
 
     bool Declare(std::string_view type, std::string_view name, std::string_view value) const {
-        return state_.Client->DeclareVar(target_, HostClient::kDeclareInDataList,
-                                         Concat("DECL ", type, ' ', name, '=', value));
+        return DeclareInDataList(*state_.Client, target_, Concat("DECL ", type, ' ', name, '=', value));
     }
 
     /// The field, if the form shows it and the target does not know its data set.

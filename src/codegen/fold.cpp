@@ -13,7 +13,9 @@ std::string Fold::Header(std::string_view display) const {
 }
 
 std::string Fold::Text() const {
-    return Concat(header ? *header : Header(), '\r', lines, ";ENDFOLD");
+    std::string text;
+    AppendLine(text, header ? *header : Header());
+    return Concat(text, lines, ";ENDFOLD");
 }
 
 std::string GetParamExpression(const ModelState& state, std::string_view key) {

@@ -24,20 +24,22 @@ struct Fold {
     std::string_view tag = fold_tag::kCommand;
     std::string_view backwardStart = "FALSE";  ///< whether a motion may be started backwards: "TRUE" or "FALSE"
     std::optional<std::string> header;         ///< the usual first line when a writer sets none
+    /// Each ends with a CR. They are added through `Line`, but for those that the program already holds and keeps.
     std::string lines;
 
     /// The value of a field.
     std::string operator[](std::string_view key) const { return form.ValueOf(key); }
 
+    /// One line, whatever its pieces hold: a name from outside that holds a line end cannot add one.
     template <typename... Pieces>
     void Line(const Pieces&... pieces) {
-        Append(lines, pieces..., '\r');
+        AppendLine(lines, Concat(pieces...));
     }
 
     /// The first line with the form's tidied display, and with a display of the writer's own.
     std::string Header() const;
     std::string Header(std::string_view display) const;
-    /// The whole fold. It ends without a line break.
+    /// The whole fold. It ends without a line break, and its first line is one line whatever its display holds.
     std::string Text() const;
 };
 

@@ -52,10 +52,9 @@ void WriteRecord(ModelState& state, std::string_view fileName, std::string_view 
     const auto value = Concat('{', type, ": ", members, '}');
     const auto modulePath = state.Tools->GetModulePath(fileName);
     if (IsDeclared(state, modulePath, record)) {
-        state.Client->SetVar(record, value);
+        SetDataListValue(*state.Client, record, value);
     } else {
-        state.Client->DeclareVar(modulePath, HostClient::kDeclareInDataList,
-                                 Concat("DECL ", type, ' ', record, " = ", value));
+        DeclareInDataList(*state.Client, modulePath, Concat("DECL ", type, ' ', record, " = ", value));
     }
 }
 

@@ -29,7 +29,7 @@ void SetMissingStrucElements(ModelState& state, std::string_view path, std::stri
             if (found != names.end()) missing->SelectMember(static_cast<int>(found - names.begin()) + 1);
         }
         for (const auto& name : missing->GetMemberNames()) {
-            if (!state.Client->SetVar(Concat(path, '.', name), missing->GetMember(name).value_or(""))) {
+            if (!SetDataListValue(*state.Client, Concat(path, '.', name), missing->GetMember(name).value_or(""))) {
                 WriteLog(state, kEvent, name, kFaultLog);
             }
         }

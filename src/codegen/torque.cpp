@@ -34,17 +34,17 @@ std::string MonitoringLines(const TorqueMonId& id, bool delayed) {
     const std::string_view atStart =
         delayed ? "TRIGGER WHEN DISTANCE=0 DELAY=TQM_DLY() DO " : "TRIGGER WHEN DISTANCE=0 DELAY=0 DO ";
     std::string lines;
-    Append(lines, "TQM_FIFO_READ(", id.name, ")\r");
-    Append(lines, atStart, "iTQM_TRIGGERID=", id.number, '\r');
-    Append(lines, atStart, "TQM_START_MON(", id.name, ") PRIO = -1\r");
-    Append(lines, "TRIGGER WHEN DISTANCE=1 DELAY=0 DO TQM_SWAP_VALUES(", id.name, ") PRIO = -1\r");
+    AppendLine(lines, Concat("TQM_FIFO_READ(", id.name, ")"));
+    AppendLine(lines, Concat(atStart, "iTQM_TRIGGERID=", id.number));
+    AppendLine(lines, Concat(atStart, "TQM_START_MON(", id.name, ") PRIO = -1"));
+    AppendLine(lines, Concat("TRIGGER WHEN DISTANCE=1 DELAY=0 DO TQM_SWAP_VALUES(", id.name, ") PRIO = -1"));
     return lines;
 }
 
 bool Declare(CodegenState& state, std::string_view fileName, const TorqueMonId& id, std::string_view value,
              const Message& refused) {
     const auto declaration = "DECL TQM_TQDAT_T " + id.name;
-    if (state.Client->DeclareVar(fileName, HostClient::kDeclareInDataList, Concat(declaration, '=', value))) {
+    if (DeclareInDataList(*state.Client, fileName, Concat(declaration, '=', value))) {
         WriteLastTqm(state, fileName);
         return true;
     }
@@ -64,7 +64,8 @@ bool WriteTqmDataDecl(CodegenState& state, std::string_view source, const Torque
     if (!value) return false;
     if (form.TorqueMonID.empty()) return Declare(state, form.FileName(), id, *value, kNotDeclared);
 
-    if (state.Client->SetVar(Concat(state.Tools->GetModulePath(form.FileName()), '/', id.name), *value)) return true;
+    const auto path = Concat(state.Tools->GetModulePath(form.FileName()), '/', id.name);
+    if (SetDataListValue(*state.Client, path, *value)) return true;
     Notify(state, kNotSet, Concat(form.FileName(), '/', id.name));
     return false;
 }
@@ -94,7 +95,7 @@ std::string WithoutMonitoring(CodegenState& state, std::string_view foldText) {
     if (const auto* point = FindFramePoint(*state.CurrentIlf)) {
         state.Client->SetVar(point->DataName() + ".TQ_STATE", "FALSE");
     }
-    const auto label = " " + ReadSetting(state, "TM_LABEL", "Default", "CD");
+    const auto label = " " + TorqueMonLabel(state);
     std::string text(foldText);
     const auto at = foldText.substr(0, foldText.find('\r')).find(label);
     if (at != std::string_view::npos) text.erase(at, label.size());

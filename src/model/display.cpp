@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::int32_t kMaxApproxMillimetres = 300;
 constexpr std::int32_t kMaxApproxPercent = 100;
-constexpr std::string_view kTorqueMonLabel = "CD";
 
 /// The catalogue's list for the field with that key; null when the form has no such field.
 CParamList* ListOf(const ModelState& state, const CInlineForm& form, std::string_view key) {
@@ -88,8 +87,7 @@ bool MonitorsTorque(const ModelState& state, const CInlineForm& form) {
 
 std::string GetDisplayTorqueMonLabel(const ModelState& state) {
     if (!state.CurrentIlf || !MonitorsTorque(state, *state.CurrentIlf)) return {};
-    const auto label = ReadSetting(state, "TM_LABEL", "Default", kTorqueMonLabel);
-    return Concat(' ', label.empty() ? kTorqueMonLabel : label);
+    return Concat(' ', TorqueMonLabel(state));
 }
 
 }  // namespace
@@ -104,7 +102,8 @@ std::string CInlineForm::GetDisplay(std::string_view separator) const {
     }
     text += GetDisplayToolBase(*state_, fileName_);
     text += GetDisplayTorqueMonLabel(*state_);
-    return text;
+    // The display is read, not run: a line end or any other control character is shown as a blank.
+    return OneLine(text);
 }
 
 std::string CInlineForm::FormatDisplay(std::string_view text) {

@@ -14,8 +14,9 @@ namespace {
 enum class Listed : std::uint8_t { All, Enabled };
 
 std::string StoredValue(const CField& field) {
-    auto value = field.GetValue();
-    // Nothing is quoted: what follows a comma would be read back as further entries.
+    // Nothing is quoted: what follows a comma would be read back as further entries, and a line end would end the
+    // fold line.
+    auto value = OneLine(field.GetValue());
     if (field.IsLongText()) std::ranges::replace(value, ',', ' ');
     return value;
 }

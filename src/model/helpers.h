@@ -49,6 +49,8 @@ bool AnyVariableTrue(ModelState& state, std::initializer_list<std::string_view> 
 bool IsSwitchedOn(ModelState& state, std::string_view name);
 /// The name of a tool or base (`kind` is "TOOL" or "BASE") as a fold line shows it: ":name", or empty.
 std::string FrameNameSuffix(ModelState& state, std::string_view kind, std::string_view number);
+/// What the fold line of a motion with collision detection shows after its frames, without the blank before it.
+std::string TorqueMonLabel(const ModelState& state);
 /// Empty for a field that is not enabled; nothing when the current form has no such field.
 std::optional<std::string> GetEnabledFieldValue(const ModelState& state, std::string_view key);
 

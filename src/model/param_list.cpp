@@ -152,9 +152,9 @@ bool CParamList::WriteVariable(const CGroup& first, HostStructValue& value) {
         Report(*state_, kCrossCommandStringOver, std::to_string(length));
     }
 
-    const bool written = declared ? client.SetVar(Concat(state_->Tools->GetModulePath(fileName_), '/', path), merged)
-                                  : client.DeclareVar(fileName_, HostClient::kDeclareInDataList,
-                                                      Concat("DECL ", first.StructType, ' ', path, " = ", merged));
+    const bool written =
+        declared ? SetDataListValue(client, Concat(state_->Tools->GetModulePath(fileName_), '/', path), merged)
+                 : DeclareInDataList(client, fileName_, Concat("DECL ", first.StructType, ' ', path, " = ", merged));
     if (!written) Report(*state_, declared ? kSetVarFailed : kRedeclFailed, merged);
     return written;
 }

@@ -52,6 +52,14 @@ bool ReadSettingBool(const ModelState& state, std::string_view section, std::str
     return EqualsIgnoreCase(ReadSetting(state, section, key, fallback), "TRUE");
 }
 
+bool DeclareInDataList(HostClient& client, std::string_view program, std::string_view declaration) {
+    return client.DeclareVar(program, HostClient::kDeclareInDataList, OneLine(declaration));
+}
+
+bool SetDataListValue(HostClient& client, std::string_view path, std::string_view value) {
+    return client.SetVar(path, OneLine(value));
+}
+
 void Notify(ModelState& state, const Message& message, std::string_view parameter) {
     state.Messages->Show(*state.Client, message.key, message.type, parameter, message.module);
 }

@@ -67,6 +67,13 @@ void WriteSetting(ModelState& state, std::string_view section, std::string_view 
 bool ReadSettingBool(const ModelState& state, std::string_view section, std::string_view key,
                      std::string_view fallback);
 
+// Data lists
+
+/// Adds the declaration to the data list of the program or module. It is one line there, whatever its value holds.
+bool DeclareInDataList(HostClient& client, std::string_view program, std::string_view declaration);
+/// Gives a declared variable a new value, which stands in the line of its declaration.
+bool SetDataListValue(HostClient& client, std::string_view path, std::string_view value);
+
 // Messages and log
 
 /// The message modules besides `kApplication`.

@@ -17,7 +17,7 @@ std::string CounterPath(std::string_view modulePath) {
 
 std::string ReadCounter(PackageState& state, std::string_view modulePath) {
     if (const auto counter = state.Client->GetVar(CounterPath(modulePath))) return std::string(Trim(*counter));
-    state.Client->DeclareVar(modulePath, HostClient::kDeclareInDataList, "DECL INT LAST_XP_POINT=0");
+    DeclareInDataList(*state.Client, modulePath, "DECL INT LAST_XP_POINT=0");
     return "0";
 }
 

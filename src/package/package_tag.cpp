@@ -52,8 +52,9 @@ std::optional<PackageTagParts> SplitPackageTag(PackageState& state, std::string_
 
 void StripSyncParams(PackageState& state) {
     const auto& form = *state.CurrentIlf;
+    // The seam package writes the text into its own fold line.
     state.MotionSyncTail = IsOneOf(form.Variante, "LIN", "CIRC")
-                               ? Concat(TruncateLastFieldParam(form), kMark, TruncateSyncParams(form))
+                               ? OneLine(Concat(TruncateLastFieldParam(form), kMark, TruncateSyncParams(form)))
                                : "";
 }
 

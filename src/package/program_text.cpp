@@ -30,7 +30,7 @@ void WriteAuxiliaryPointName(PackageState& state, const CInlineForm& form, std::
 }
 
 void WriteMember(PackageState& state, std::string_view member, std::string_view value) {
-    if (state.Client->SetVar(member, value)) return;
+    if (SetDataListValue(*state.Client, member, value)) return;
     Notify(state, kSetVarFailed, member);
     SetLastError(state, Status::Failed);
 }

@@ -97,8 +97,8 @@ bool CPointCopy::CopyPreviousPoint() {
     const auto value = client_->GetVar(PointPath(question_.modulePath, previous->Value()));
     if (!value) return false;
     const std::string_view type = Contains(*value, "E6AXIS") ? "E6AXIS" : "E6POS";
-    return client_->DeclareVar(question_.modulePath, HostClient::kDeclareInDataList,
-                               Concat("DECL ", type, ' ', PointVariable(question_.pointName), '=', *value));
+    return DeclareInDataList(*client_, question_.modulePath,
+                             Concat("DECL ", type, ' ', PointVariable(question_.pointName), '=', *value));
 }
 
 // CPointExist

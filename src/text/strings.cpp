@@ -10,6 +10,18 @@ constexpr bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }
 
+/// The bytes of the control character or line separator that the text begins with, or 0. An editor may take any of
+/// them for a line end.
+std::size_t ControlCharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    if (byte(0) < 0x20U || byte(0) == 0x7FU) return 1;
+    // U+0080 to U+009F, NEL among them.
+    if (text.size() >= 2 && byte(0) == 0xC2U && byte(1) >= 0x80U && byte(1) <= 0x9FU) return 2;
+    // U+2028 and U+2029.
+    if (text.starts_with("\xE2\x80\xA8") || text.starts_with("\xE2\x80\xA9")) return 3;
+    return 0;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -28,6 +40,22 @@ bool IsBlank(std::string_view text) {
 
 bool HasLineBreak(std::string_view text) {
     return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = ControlCharacterLength(text);
+        line += length > 0 ? ' ' : text.front();
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return line;
+}
+
+void AppendLine(std::string& text, std::string_view line) {
+    text += OneLine(line);
+    text += '\r';
 }
 
 std::string ToUpper(std::string_view text) {

@@ -67,9 +67,10 @@ std::string ConditionLine(const CInlineForm& form) {
 
 std::optional<std::string> WriteConditionCode(ConditionState& state) {
     const CInlineForm& form = *state.CurrentIlf;
-    std::string code = Concat(FoldLine(form), '\r');
+    std::string code;
+    AppendLine(code, FoldLine(form));
     const std::string cont = form.ValueOf(kConditionCont);
-    if (!IsBlank(cont)) Append(code, cont, '\r');
+    if (!IsBlank(cont)) AppendLine(code, cont);
 
     StoreEwfLongTexts(state);
     const std::string condition = ConditionLine(form);
@@ -77,7 +78,7 @@ std::optional<std::string> WriteConditionCode(ConditionState& state) {
         Notify(state, kTooLong, Concat(' ', length));
         return std::nullopt;
     }
-    Append(code, condition, '\r');
+    AppendLine(code, condition);
     return code;
 }
 

@@ -71,5 +71,23 @@ TEST_F(MonitoredMotion, AFoldWithoutActivationLosesTheDetectionAndItsLabel) {
     }
 }
 
+TEST_F(MonitoredMotion, TheLabelThatIsTakenOffIsTheOneShown) {
+    constexpr std::string_view kFold = ";FOLD PTP P1 Tool[1] Base[0] CD;%{PE}\rPTP XP1 \r;ENDFOLD";
+    const struct {
+        std::string_view label;
+        std::string_view expected;
+    } cases[] = {
+        // Stored empty, the label is the usual one.
+        {"", ";FOLD PTP P1 Tool[1] Base[0];%{PE}\rPTP XP1 \r;ENDFOLD"},
+        {"C\rX:=1", ";FOLD PTP P1 Tool[1] Base[0];%{PE}\rPTP XP1 \r;ENDFOLD"},
+    };
+    for (const auto& c : cases) {
+        host.Setting("TM_LABEL", "Default", c.label);
+        const auto fold = c.label.empty() ? std::string(kFold) : ReplaceAll(kFold, " CD;", " C X:=1;");
+        EXPECT_EQ(CheckCollDetectFold(state, fold, kLines), c.expected) << c.label;
+        TakeMessages();
+    }
+}
+
 }  // namespace
 }  // namespace deravidedoz

@@ -29,6 +29,23 @@ TEST(Strings, ReplaceAllMakesOnePass) {
     EXPECT_EQ(ReplaceAll("ab", "", "x"), "ab");
 }
 
+TEST(Strings, OneLineBlanksControlCharactersOnly) {
+    EXPECT_EQ(OneLine("a\rb\nc\r\n\td\v\f\x1B\x7F"), "a b c   d    ");
+    EXPECT_EQ(OneLine(std::string_view("a\0b", 3)), "a b");
+    // A character beyond ASCII is one blank if it is a control character or a line separator, and kept otherwise.
+    EXPECT_EQ(OneLine("a\xC2\x85"
+                      "b\xC2\x9F"
+                      "c\xE2\x80\xA8"
+                      "d\xE2\x80\xA9"
+                      "e"),
+              "a b c d e");
+    EXPECT_EQ(OneLine("Gr\xC3\xBC\xC3\x9F \xC2\xA0\xE2\x80\xA7\xE2\x82\xAC"),
+              "Gr\xC3\xBC\xC3\x9F \xC2\xA0\xE2\x80\xA7\xE2\x82\xAC");
+    std::string text = "A";
+    AppendLine(text, "B\rC");
+    EXPECT_EQ(text, "AB C\r");
+}
+
 TEST(Strings, LengthsCountCharacters) {
     EXPECT_EQ(Length("Größe€"), 6U);
     EXPECT_EQ(Left("Größe", 3), "Grö");
