@@ -126,7 +126,7 @@ private:
     /// its own.
     std::optional<std::string> Frames(std::string_view point) const {
         if (!fromSegment_) return Read(Concat('F', point));
-        if (!state_.CopyModel) return std::nullopt;
+        if (!state_.CopyModel || !state_.CopyModel->KnowsSplineParent()) return std::nullopt;
         const auto& copied = *state_.CopyModel;
         const auto frames = copied.HasSplineParent() ? copied.ParentFDAT : Read(Concat('F', point));
         if (!frames || frames->empty()) return std::nullopt;

@@ -102,7 +102,9 @@ bool ConvertPtpToSpline(PackageState& state, Instruction& line) {
 
 bool ConvertSplineToPtp(PackageState& state, Instruction& line) {
     const auto segment = FindInlineForm(state, line.command, line.variant, line.lineNo).form;
-    if (!segment || !state.CopyModel) return false;
+    // A model that says nothing of where the segment stood, such as that of another line copied before, gives it no
+    // frames to move in.
+    if (!segment || !state.CopyModel || !state.CopyModel->KnowsSplineParent()) return false;
     segment->GetSplineKEYS(line.params);
     segment->SetParams(line.params, state.InsertFileName);
 

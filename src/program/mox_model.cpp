@@ -40,6 +40,7 @@ std::shared_ptr<CMoxModel> CMoxModel::Copy() const {
     copy->ParentCpVel = ParentCpVel;
     copy->ParentFDAT = ParentFDAT;
     copy->ParentCPDAT = ParentCPDAT;
+    copy->InNoSplineBlock = InNoSplineBlock;
     copy->TqState = TqState;
     copy->InnerCode = InnerCode;
     copy->InnerSpline = InnerSpline;
@@ -58,6 +59,7 @@ void CMoxModel::ForgetSplineParent() {
     ParentCpVel.clear();
     ParentFDAT.clear();
     ParentCPDAT.clear();
+    InNoSplineBlock = true;
 }
 
 }  // namespace deravidedoz

@@ -50,6 +50,8 @@ public:
     std::string ParentCpVel;
     std::string ParentFDAT;
     std::string ParentCPDAT;
+    /// The instruction stands in no spline block: not merely that none has been read into this model.
+    bool InNoSplineBlock = false;
 
     bool TqState = false;
     std::string FoldParaListName;
@@ -77,6 +79,8 @@ public:
     bool HasSplineParent() const { return !Keyword.empty(); }
     /// The instruction stands in no spline block, so nothing of one may be taken from here.
     void ForgetSplineParent();
+    /// Whether the model says where the instruction stands: in the block read into it, or in none.
+    bool KnowsSplineParent() const { return HasSplineParent() || InNoSplineBlock; }
 
     // Navigation (navigation.cpp), from the innermost fold that holds the line. The module may be null; without
     // module or fold the answer is empty.

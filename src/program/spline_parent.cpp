@@ -52,6 +52,7 @@ bool FillSplineParentInfo(ProgramState& state, std::string_view fileName, int li
     model.ParentCpVel = std::move(values->cpVel);
     model.ParentFDAT = std::move(values->frameData);
     model.ParentCPDAT = std::move(values->pathData);
+    model.InNoSplineBlock = false;
     return true;
 }
 
