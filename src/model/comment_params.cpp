@@ -62,19 +62,13 @@ public:
 
     std::vector<CommentEntry> Read() const {
         std::vector<CommentEntry> read;
-        const ParamEntry first{entries_};
-        if (!first.HasColon()) return read;
-        CommentEntry entry{first.Number(), {}};
-        std::size_t start = entries_.find(':') + 1;
-        while (true) {
-            const std::size_t end = EndOfValue(entry.number, start);
-            entry.value = entries_.substr(start, end == kNowhere ? kNowhere : end - start);
-            read.push_back(entry);
-            if (end == kNowhere) return read;
-            const Head next = *NumberAt(end);
-            entry.number = next.number;
-            start = next.valueStart;
+        for (auto head = FirstHead(); head;) {
+            const std::size_t end = EndOfValue(head->number, head->valueStart);
+            read.push_back(
+                {head->number, entries_.substr(head->valueStart, end == kNowhere ? kNowhere : end - head->valueStart)});
+            head = end == kNowhere ? std::nullopt : NumberAt(end);
         }
+        return read;
     }
 
 private:
@@ -82,6 +76,19 @@ private:
         int number;
         std::size_t valueStart;
     };
+
+    /// The number of the first entry is read as the other readers read it, and like them this one passes over an entry
+    /// without a colon.
+    std::optional<Head> FirstHead() const {
+        const std::size_t firstEnd = entries_.find(kSeparator);
+        if (const ParamEntry first{entries_.substr(0, firstEnd)}; first.HasColon()) {
+            return Head{first.Number(), entries_.find(':') + 1};
+        }
+        for (auto at = firstEnd; at != kNowhere; at = entries_.find(kSeparator, at + 1)) {
+            if (const auto head = NumberAt(at)) return head;
+        }
+        return std::nullopt;
+    }
 
     /// The number of an entry that begins at `at` with the separator, without blanks around it.
     std::optional<Head> NumberAt(std::size_t at) const {

@@ -103,6 +103,15 @@ std::int32_t SwitchComment(PackageState& state, std::string_view variant) {
     auto& other = *state.IlfCatalog.At(Concat(variant, "_COMMENT"));
     // A stamp without a time gets the present one when it is opened.
     if (variant == "STAMP" && !state.EditExistingLine) other.Get("COMMENT_TIME").SetValue("");
+    // A stored line that becomes a stamp has the time and name that it was stored with, or none: never those of the
+    // stamp that was opened before it.
+    if (variant == "STAMP" && state.EditExistingLine && &other != state.CurrentIlf.Get()) {
+        const CInlineForm* stored = state.ShownIlf.Get();
+        const bool storedAsStamp = stored != nullptr && stored->Variante == "STAMP";
+        for (const std::string_view key : {"COMMENT_TIME", "COMMENT_NAME"}) {
+            other.Get(key).SetValue(storedAsStamp ? stored->ValueOf(key) : "");
+        }
+    }
     CarryOver(*state.CurrentIlf, other, "COMMENT_TEXT");
     return OpenNext(state, variant);
 }

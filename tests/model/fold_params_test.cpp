@@ -175,6 +175,8 @@ TEST_F(FoldParams, ACommentIsTakenWhole) {
         {"%P 2: x", " x"},
         {"%P 1:;, 2:x", "x"},
         {"%P 1:;", ""},
+        {"%P ;, 2:x", "x"},
+        {"%P ;, b", ""},
         {"%P ", ""},
         {"", ""},
         {"%P 2:x\nHALT", "hello", Status::MalformedEntry},
@@ -227,6 +229,7 @@ TEST_F(FoldParams, AStampGivesEveryTextOfItsOwn) {
     } cases[] = {
         {"%P 2:t, 4:Doe, 6:J", {"t", "Doe", "J"}},
         {"%P 1:;, 2:t, 3:NAME:, 4:Doe, 5:CHANGES:, 6:J", {"t", "Doe", "J"}},
+        {"%P 1;, 2:t, 3: NAME:, 4:Doe, 5:CHANGES:, 6:J", {"t", "Doe", "J"}},
         {"%P 1:;, 2:t, 3: NAME:, 4:a, 5: x, 6:y, 5:CHANGES:", {"t", "a, 5: x, 6:y", ""}},
         {"%P 1:;, 2:t, 3: NAME:, 4:a, 5:CHANGES:, b, 5:CHANGES:, 6:c", {"t", "a, 5:CHANGES:, b", "c"}},
         {"%P 4:op2", {"", "op2", ""}},
