@@ -93,8 +93,9 @@ void CheckOfferedValues(PackageState& state, std::string_view params) {
     ForEachList(state, *state.CurrentIlf, params, [&](CListField& list, std::optional<std::string_view> stored) {
         if (state.Failed()) return;
         if (!list.Enable()) {
-            // A hidden list is written all the same: without the stored value it would write another line's.
-            if (stored && !list.PositionOf(Trim(*stored))) RefuseListEntry(state, *stored);
+            // A spline block's approximation is hidden but still ends its robot line, with another block's value if
+            // the list cannot hold its own.
+            if (list.KEY == "CONT" && stored && !list.PositionOf(Trim(*stored))) RefuseListEntry(state, *stored);
             return;
         }
         if (stored && !Offers(state, list, list.PositionOf(Trim(*stored)))) {
