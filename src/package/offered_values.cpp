@@ -91,7 +91,13 @@ void SelectStoredValues(const PackageState& state, const CInlineForm& form, std:
 
 void CheckOfferedValues(PackageState& state, std::string_view params) {
     ForEachList(state, *state.CurrentIlf, params, [&](CListField& list, std::optional<std::string_view> stored) {
-        if (state.Failed() || !list.Enable()) return;
+        if (state.Failed()) return;
+        if (!list.Enable()) {
+            // A spline block's approximation is hidden but still ends its robot line, with another block's value if
+            // the list cannot hold its own.
+            if (list.KEY == "CONT" && stored && !list.PositionOf(Trim(*stored))) RefuseListEntry(state, *stored);
+            return;
+        }
         if (stored && !Offers(state, list, list.PositionOf(Trim(*stored)))) {
             RefuseListEntry(state, *stored);
         } else if (!Offers(state, list, list.pos())) {

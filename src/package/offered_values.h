@@ -14,7 +14,8 @@ namespace deravidedoz {
 void RenewValueLists(PackageState& state);
 /// Selects the values that a fold holds, also among the entries that are hidden at the moment.
 void SelectStoredValues(const PackageState& state, const CInlineForm& form, std::string_view params);
-/// Refuses a stored value that a shown list does not offer. Any other such value gives way to the first one offered.
+/// Refuses a stored value that a shown list does not offer, and an approximation that a hidden list does not hold.
+/// Any other such value gives way to the first one offered.
 void CheckOfferedValues(PackageState& state, std::string_view params);
 
 }  // namespace deravidedoz
