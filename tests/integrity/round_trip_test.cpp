@@ -401,12 +401,14 @@ private:
     }
 
     /// What an instruction shares with others. Its first line repeats frames and long texts, and is renewed when it
-    /// is written again.
+    /// is written again. The data sets of its own program are shared with the lines that name them, and what the
+    /// controller declares, such as the frame data FHOME of HOME, with every line of every program that names it.
     std::string Circumstances(const Written& instruction) {
         std::string shared;
         for (const auto& [name, declaration] : rig_.Declarations()) {
             if (!IsPoint(name) && Mentions(instruction.text, name)) shared += declaration;
         }
+        shared += rig_.Globals(instruction.Code());
         for (const auto number : Words(instruction.params)) {
             if (!ParseInteger(number)) continue;
             for (const auto& [section, key] : kLongTexts) {
