@@ -12,6 +12,7 @@
 #include "integrity/random_operator.h"
 #include "integrity/rig.h"
 #include "model/inline_form.h"
+#include "standin/lines.h"
 #include "support/hosted.h"
 #include "text/numbers.h"
 
@@ -19,6 +20,7 @@ namespace deravidedoz::integrity {
 namespace {
 
 using panel::FieldKind;
+using standin::TakeLine;
 
 constexpr int kSequences = 20;
 constexpr int kSteps = 150;
@@ -198,13 +200,37 @@ private:
         ASSERT_EQ(rig_.Form(), nullptr);
         const auto written = TakeWritten();
         if (!staysTheSame) return;
-        EXPECT_EQ(written.text, instruction.text);
+        EXPECT_EQ(written.text, HasOwnTarget(instruction) ? instruction.text : WithoutCollisionDetection(instruction));
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
             // The orientation of a pasted line's data set gives way if the line's own form does not offer it.
             if (Contains(dataBefore_[name], "#JOINT") && instruction.command == "SPLINE") continue;
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
+    }
+
+    /// Whether a motion's target is a point of its own program, or, like HOME, one that only the controller declares.
+    bool HasOwnTarget(const Written& instruction) {
+        if (instruction.command != "MOVE") return true;
+        const auto words = Words(instruction.Code());
+        const auto frames = std::ranges::find(words, "FDAT_ACT");
+        if (frames == words.end() || frames + 1 == words.end()) return true;
+        return rig_.Declarations().contains(ToUpper(Concat('X', frames[1].substr(1))));
+    }
+
+    /// A motion's form offers collision detection only for a target that its program declares. For another target it
+    /// is off whenever the form opens, whatever the frame data that a paste has found holds.
+    static std::string WithoutCollisionDetection(const Written& motion) {
+        std::string_view rest = motion.text;
+        std::string header(TakeLine(rest));
+        const auto label = header.substr(0, header.find(";%{")).find(" CD");
+        if (label != std::string::npos) header.erase(label, 3);
+        std::string text = header + '\n';
+        while (!rest.empty()) {
+            const auto line = TakeLine(rest);
+            if (!Contains(line, "TQM_")) Append(text, line, '\n');
+        }
+        return text;
     }
 
     void Paste() {
