@@ -132,6 +132,17 @@ bool ClaimsAuxiliaryPoint(const Written& circle, std::string_view before, std::s
                std::regex_replace(std::string(after), auxiliaryPoint, "");
 }
 
+/// Whether a declaration has only changed in the orientation of a data set, from one that this instruction's form does
+/// not offer: #JOINT only path motions do, #IGNORE only spline segments. A segment pasted out of its block in the same
+/// program becomes a path motion with the segment's data set, and a motion pasted into a block the other way round.
+bool OrientationGivesWay(const Written& instruction, std::string_view before, std::string_view after) {
+    const std::regex orientation(R"(ORI_TYP #[A-Z_]+)");
+    const bool segment = instruction.command == "SPLINE";
+    const bool offered = segment ? !Contains(before, "ORI_TYP #JOINT") : !Contains(before, "ORI_TYP #IGNORE");
+    return !offered && std::regex_replace(std::string(before), orientation, "") ==
+                           std::regex_replace(std::string(after), orientation, "");
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -202,8 +213,7 @@ private:
         if (!staysTheSame) return;
         EXPECT_EQ(written.text, HasOwnTarget(instruction) ? instruction.text : WithoutCollisionDetection(instruction));
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
-            // The orientation of a pasted line's data set gives way if the line's own form does not offer it.
-            if (Contains(dataBefore_[name], "#JOINT") && instruction.command == "SPLINE") continue;
+            if (OrientationGivesWay(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
