@@ -204,8 +204,13 @@ private:
         const bool staysTheSame = IsUpToDate(instruction) && instruction.variant != "WAIT_FOR";
         if (!Open(instruction)) return;
         if (!rig_.Do("accept")) {
-            // A block change, or another instruction with the same data set, can bring in what this form would refuse.
-            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType"));
+            // Another instruction with the same data set can bring in what this form would refuse, and so can a block
+            // change, which replays the changes without the checks of an acceptance.
+            const bool replayed = replayed_.contains(rig_.Host().FileName() + instruction.text);
+            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType") ||
+                        (replayed &&
+                         (Contains(rig_.Output(), "InvalidMOXName") || Contains(rig_.Output(), "InvalidFieldSize"))))
+                << rig_.Output();
             return rig_.GiveUp();
         }
         ASSERT_EQ(rig_.Form(), nullptr);
@@ -289,6 +294,7 @@ private:
             if (after[i].text == before[i].text) continue;
             changedVariants.insert(after[i].variant);
             Remember(after[i]);
+            replayed_.insert(rig_.Host().FileName() + after[i].text);
         }
         EXPECT_LE(changedVariants.size(), 1);
         for (const auto& name : Differences(dataBefore, rig_.Declarations())) {
@@ -471,6 +477,7 @@ private:
     std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
+    std::set<std::string> replayed_;                    ///< by program and text, what a block change has written
     std::set<std::string>& writtenKinds_;
 };
 
