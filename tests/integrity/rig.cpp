@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,20 @@ std::size_t NamesBehind(std::string_view word) {
                    "TQM_SWAP_VALUES", "TQM_MON_ON", "TQM_MON_OFF")
                ? 1
                : 0;
+}
+
+/// The words of these lines that name points and data sets.
+std::vector<std::string_view> NamesIn(std::string_view code) {
+    std::vector<std::string_view> names;
+    while (!code.empty()) {
+        const auto line = TakeLine(code);
+        if (standin::IsRemark(line)) continue;
+        for (std::size_t behind = 0; const auto word : Words(line)) {
+            if (behind > 0) names.push_back(word);
+            behind = behind > 0 ? behind - 1 : NamesBehind(word);
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -110,15 +125,26 @@ Data Rig::Declarations() const {
 
 std::vector<std::string> Rig::Undeclared(std::string_view code) {
     std::vector<std::string> undeclared;
-    while (!code.empty()) {
-        const auto line = TakeLine(code);
-        if (standin::IsRemark(line)) continue;
-        for (std::size_t names = 0; const auto word : Words(line)) {
-            if (names > 0 && !host_.Get(word)) undeclared.emplace_back(word);
-            names = names > 0 ? names - 1 : NamesBehind(word);
-        }
+    for (const auto name : NamesIn(code)) {
+        if (!host_.Get(name)) undeclared.emplace_back(name);
     }
     return undeclared;
+}
+
+std::string Rig::Globals(std::string_view code) {
+    const auto data = Declarations();
+    std::set<std::string> globals;
+    for (const auto name : NamesIn(code)) {
+        const auto variable = ToUpper(name.substr(0, name.find('.')));
+        if (data.contains(variable)) continue;
+        // No line depends on the value of a point, but many on its frame data.
+        globals.insert(variable.starts_with('X') ? "F" + variable.substr(1) : variable);
+    }
+    std::string values;
+    for (const auto& name : globals) {
+        if (const auto value = host_.Get(name)) Append(values, name, '=', *value, '\n');
+    }
+    return values;
 }
 
 bool Rig::Execute(std::string_view line) {

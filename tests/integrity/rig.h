@@ -59,6 +59,9 @@ public:
     /// The points and data sets that these lines use although neither the data list of the open program nor the
     /// controller declares them.
     std::vector<std::string> Undeclared(std::string_view code);
+    /// The data sets that these lines use which the controller declares for every program, and the frame data of the
+    /// points that it declares so, such as HOME: `name=value`, one a line.
+    std::string Globals(std::string_view code);
 
     /// What the last line has printed.
     const std::string& Output() const { return output_; }

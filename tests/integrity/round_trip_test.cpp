@@ -12,6 +12,7 @@
 #include "integrity/random_operator.h"
 #include "integrity/rig.h"
 #include "model/inline_form.h"
+#include "standin/lines.h"
 #include "support/hosted.h"
 #include "text/numbers.h"
 
@@ -19,6 +20,7 @@ namespace deravidedoz::integrity {
 namespace {
 
 using panel::FieldKind;
+using standin::TakeLine;
 
 constexpr int kSequences = 20;
 constexpr int kSteps = 150;
@@ -130,6 +132,17 @@ bool ClaimsAuxiliaryPoint(const Written& circle, std::string_view before, std::s
                std::regex_replace(std::string(after), auxiliaryPoint, "");
 }
 
+/// Whether a declaration has only changed in the orientation of a data set, from one that this instruction's form does
+/// not offer: #JOINT only path motions do, #IGNORE only spline segments. A segment pasted out of its block in the same
+/// program becomes a path motion with the segment's data set, and a motion pasted into a block the other way round.
+bool OrientationGivesWay(const Written& instruction, std::string_view before, std::string_view after) {
+    const std::regex orientation(R"(ORI_TYP #[A-Z_]+)");
+    const bool segment = instruction.command == "SPLINE";
+    const bool offered = segment ? !Contains(before, "ORI_TYP #JOINT") : !Contains(before, "ORI_TYP #IGNORE");
+    return !offered && std::regex_replace(std::string(before), orientation, "") ==
+                           std::regex_replace(std::string(after), orientation, "");
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -191,20 +204,48 @@ private:
         const bool staysTheSame = IsUpToDate(instruction) && instruction.variant != "WAIT_FOR";
         if (!Open(instruction)) return;
         if (!rig_.Do("accept")) {
-            // A block change, or another instruction with the same data set, can bring in what this form would refuse.
-            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType"));
+            // Another instruction with the same data set can bring in what this form would refuse, and so can a block
+            // change, which replays the changes without the checks of an acceptance.
+            const bool replayed = replayed_.contains(rig_.Host().FileName() + instruction.text);
+            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType") ||
+                        (replayed &&
+                         (Contains(rig_.Output(), "InvalidMOXName") || Contains(rig_.Output(), "InvalidFieldSize"))))
+                << rig_.Output();
             return rig_.GiveUp();
         }
         ASSERT_EQ(rig_.Form(), nullptr);
         const auto written = TakeWritten();
         if (!staysTheSame) return;
-        EXPECT_EQ(written.text, instruction.text);
+        EXPECT_EQ(written.text, HasOwnTarget(instruction) ? instruction.text : WithoutCollisionDetection(instruction));
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
-            // The orientation of a pasted line's data set gives way if the line's own form does not offer it.
-            if (Contains(dataBefore_[name], "#JOINT") && instruction.command == "SPLINE") continue;
+            if (OrientationGivesWay(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
+    }
+
+    /// Whether a motion's target is a point of its own program, or, like HOME, one that only the controller declares.
+    bool HasOwnTarget(const Written& instruction) {
+        if (instruction.command != "MOVE") return true;
+        const auto words = Words(instruction.Code());
+        const auto frames = std::ranges::find(words, "FDAT_ACT");
+        if (frames == words.end() || frames + 1 == words.end()) return true;
+        return rig_.Declarations().contains(ToUpper(Concat('X', frames[1].substr(1))));
+    }
+
+    /// A motion's form offers collision detection only for a target that its program declares. For another target it
+    /// is off whenever the form opens, whatever the frame data that a paste has found holds.
+    static std::string WithoutCollisionDetection(const Written& motion) {
+        std::string_view rest = motion.text;
+        std::string header(TakeLine(rest));
+        const auto label = header.substr(0, header.find(";%{")).find(" CD");
+        if (label != std::string::npos) header.erase(label, 3);
+        std::string text = header + '\n';
+        while (!rest.empty()) {
+            const auto line = TakeLine(rest);
+            if (!Contains(line, "TQM_")) Append(text, line, '\n');
+        }
+        return text;
     }
 
     void Paste() {
@@ -253,6 +294,7 @@ private:
             if (after[i].text == before[i].text) continue;
             changedVariants.insert(after[i].variant);
             Remember(after[i]);
+            replayed_.insert(rig_.Host().FileName() + after[i].text);
         }
         EXPECT_LE(changedVariants.size(), 1);
         for (const auto& name : Differences(dataBefore, rig_.Declarations())) {
@@ -401,12 +443,14 @@ private:
     }
 
     /// What an instruction shares with others. Its first line repeats frames and long texts, and is renewed when it
-    /// is written again.
+    /// is written again. The data sets of its own program are shared with the lines that name them, and what the
+    /// controller declares, such as the frame data FHOME of HOME, with every line of every program that names it.
     std::string Circumstances(const Written& instruction) {
         std::string shared;
         for (const auto& [name, declaration] : rig_.Declarations()) {
             if (!IsPoint(name) && Mentions(instruction.text, name)) shared += declaration;
         }
+        shared += rig_.Globals(instruction.Code());
         for (const auto number : Words(instruction.params)) {
             if (!ParseInteger(number)) continue;
             for (const auto& [section, key] : kLongTexts) {
@@ -433,6 +477,7 @@ private:
     std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
+    std::set<std::string> replayed_;                    ///< by program and text, what a block change has written
     std::set<std::string>& writtenKinds_;
 };
 
