@@ -82,6 +82,7 @@ TEST_F(MonitoredMotion, TheLabelThatIsTakenOffIsTheOneShown) {
         {"C\rX:=1", " C X:=1"},
         // Two blanks in a row, and a blank before an equals sign, are tidied away with the rest of the display.
         {"C\r\nX:=1", " C X:=1"},
+        {"C\tD", " C D"},
         {" CD", " CD"},
         {"CD = 1", " CD=1"},
     };
