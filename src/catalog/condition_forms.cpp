@@ -33,12 +33,13 @@ constexpr std::array<SystemKind, 5> kSystemKinds{{
     {"$FLAG", "FLAG", &IoRangeSizes::FlagCount},
 }};
 
-/// A fold stores an operand by its bare name. A comma would end the entry, and a variable named like a system kind
-/// would be taken for every stored signal of that kind, whatever its letter case.
+/// A fold stores an operand by its bare name. A comma would end the entry, a control character would come back as a
+/// blank, and a variable named like a system kind would be taken for every stored signal of that kind, whatever its
+/// letter case.
 bool CanBeReadBack(std::string_view name) {
-    return !Contains(name, ",") && std::ranges::none_of(kSystemKinds, [name](const SystemKind& kind) {
-        return EqualsIgnoreCase(kind.value, name);
-    });
+    return !Contains(name, ",") && OneLine(name) == name &&
+           std::ranges::none_of(kSystemKinds,
+                                [name](const SystemKind& kind) { return EqualsIgnoreCase(kind.value, name); });
 }
 
 /// A read that breaks down leaves the earlier list in place.

@@ -30,7 +30,7 @@ std::string GetBaseDisplayText(ModelState& state, const CInlineForm& form) {
             Append(display, ' ', field->GetDisplay());
         }
     }
-    return display;
+    return Displayed(display);
 }
 
 void WriteWorkspaceName(Fold& fold) {

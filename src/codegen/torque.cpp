@@ -95,7 +95,8 @@ std::string WithoutMonitoring(CodegenState& state, std::string_view foldText) {
     if (const auto* point = FindFramePoint(*state.CurrentIlf)) {
         state.Client->SetVar(point->DataName() + ".TQ_STATE", "FALSE");
     }
-    const auto label = " " + TorqueMonLabel(state);
+    // As the fold line shows it: tidied with the rest of the display, so that a run of blanks there is one.
+    const auto label = CInlineForm::FormatDisplay(" " + TorqueMonLabel(state));
     std::string text(foldText);
     const auto at = foldText.substr(0, foldText.find('\r')).find(label);
     if (at != std::string_view::npos) text.erase(at, label.size());

@@ -102,8 +102,7 @@ std::string CInlineForm::GetDisplay(std::string_view separator) const {
     }
     text += GetDisplayToolBase(*state_, fileName_);
     text += GetDisplayTorqueMonLabel(*state_);
-    // The display is read, not run: a line end or any other control character is shown as a blank.
-    return OneLine(text);
+    return Displayed(text);
 }
 
 std::string CInlineForm::FormatDisplay(std::string_view text) {

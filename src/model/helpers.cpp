@@ -84,13 +84,13 @@ bool IsSwitchedOn(ModelState& state, std::string_view name) {
 std::string FrameNameSuffix(ModelState& state, std::string_view kind, std::string_view number) {
     const auto names = state.Client->GetVar(Concat(kind, "_NAME[,]")).value_or("");
     // A line end in the name is a blank in the display, and so is trimmed like one.
-    const auto name = OneLine(state.Tools->GetArrayElement(names, ToInt16(number)));
+    const auto name = Displayed(state.Tools->GetArrayElement(names, ToInt16(number)));
     return IsBlank(name) ? "" : Concat(':', Trim(name));
 }
 
 std::string TorqueMonLabel(const ModelState& state) {
     constexpr std::string_view kUsualLabel = "CD";
-    const auto label = OneLine(ReadSetting(state, "TM_LABEL", "Default", kUsualLabel));
+    const auto label = Displayed(ReadSetting(state, "TM_LABEL", "Default", kUsualLabel));
     return label.empty() ? std::string(kUsualLabel) : label;
 }
 

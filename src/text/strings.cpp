@@ -11,10 +11,10 @@ constexpr bool StartsCharacter(char byte) {
 }
 
 /// The bytes of the control character or line separator that the text begins with, or 0. An editor may take any of
-/// them for a line end.
+/// them for a line end, but a tab, which stored lines hold as they hold blanks.
 std::size_t ControlCharacterLength(std::string_view text) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    if (byte(0) < 0x20U || byte(0) == 0x7FU) return 1;
+    if ((byte(0) < 0x20U && text.front() != '\t') || byte(0) == 0x7FU) return 1;
     // U+0080 to U+009F, NEL among them.
     if (text.size() >= 2 && byte(0) == 0xC2U && byte(1) >= 0x80U && byte(1) <= 0x9FU) return 2;
     // U+2028 and U+2029.
@@ -51,6 +51,13 @@ std::string OneLine(std::string_view text) {
         text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return line;
+}
+
+std::string Displayed(std::string_view text) {
+    // A display is read, not run.
+    auto shown = OneLine(text);
+    std::ranges::replace(shown, '\t', ' ');
+    return shown;
 }
 
 void AppendLine(std::string& text, std::string_view line) {

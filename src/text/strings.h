@@ -15,10 +15,12 @@ std::string_view Trim(std::string_view text);
 std::string_view TrimStart(std::string_view text);
 bool IsBlank(std::string_view text);
 bool HasLineBreak(std::string_view text);
-/// The text as one line: each control character, a line end above all, and each line separator becomes one blank.
-/// Every line that the package writes passes here, so that no name or value that it takes from settings, the
+/// The text as one line: each control character but the tab, a line end above all, and each line separator becomes one
+/// blank. Every line that the package writes passes here, so that no name or value that it takes from settings, the
 /// controller or a file can end the line early and put lines of its own into the program.
 std::string OneLine(std::string_view text);
+/// The text as a display shows it: as `OneLine`, and a tab is a blank too.
+std::string Displayed(std::string_view text);
 /// Appends the text as one line of program text, with its line end: a single CR.
 void AppendLine(std::string& text, std::string_view line);
 

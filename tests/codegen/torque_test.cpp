@@ -72,19 +72,24 @@ TEST_F(MonitoredMotion, AFoldWithoutActivationLosesTheDetectionAndItsLabel) {
 }
 
 TEST_F(MonitoredMotion, TheLabelThatIsTakenOffIsTheOneShown) {
-    constexpr std::string_view kFold = ";FOLD PTP P1 Tool[1] Base[0] CD;%{PE}\rPTP XP1 \r;ENDFOLD";
+    constexpr std::string_view kWithout = ";FOLD PTP P1 Tool[1] Base[0];%{PE}\rPTP XP1 \r;ENDFOLD";
     const struct {
         std::string_view label;
-        std::string_view expected;
+        std::string_view shown;  ///< in the tidied display
     } cases[] = {
         // Stored empty, the label is the usual one.
-        {"", ";FOLD PTP P1 Tool[1] Base[0];%{PE}\rPTP XP1 \r;ENDFOLD"},
-        {"C\rX:=1", ";FOLD PTP P1 Tool[1] Base[0];%{PE}\rPTP XP1 \r;ENDFOLD"},
+        {"", " CD"},
+        {"C\rX:=1", " C X:=1"},
+        // Two blanks in a row, and a blank before an equals sign, are tidied away with the rest of the display.
+        {"C\r\nX:=1", " C X:=1"},
+        {"C\tD", " C D"},
+        {" CD", " CD"},
+        {"CD = 1", " CD=1"},
     };
     for (const auto& c : cases) {
         host.Setting("TM_LABEL", "Default", c.label);
-        const auto fold = c.label.empty() ? std::string(kFold) : ReplaceAll(kFold, " CD;", " C X:=1;");
-        EXPECT_EQ(CheckCollDetectFold(state, fold, kLines), c.expected) << c.label;
+        const auto fold = ReplaceAll(kWithout, " Base[0];", Concat(" Base[0]", c.shown, ';'));
+        EXPECT_EQ(CheckCollDetectFold(state, fold, kLines), kWithout) << c.label;
         TakeMessages();
     }
 }

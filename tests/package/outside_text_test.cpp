@@ -38,6 +38,17 @@ struct OutsideText : PackageFixture, testing::WithParamInterface<Source> {
         return GetCode().text;
     }
 
+    /// A new instruction behind the statement of a new spline block.
+    std::string WrittenInSplineBlock(std::string_view command, std::string_view variant) {
+        Open("SPL_PARENT", "SPL_CP");
+        auto block = AcceptedText();
+        Cancel();
+        host.Text(block.insert(block.find('\r'), "\r") + "\r");
+        line.lineNo = 6;
+        editMode = edit_mode::kEditable | edit_mode::kInsideSplineBlock;
+        return Written(command, variant);
+    }
+
     /// A new LIN in a unit of the unit file, as the host offers it.
     void OpenLinInUnitOfFile() {
         RestartWithUnits(R"(<TechParamReal Unit="mm/s&#11;X:=1" FactorSI="1000" IlfMode="Active"/>)");
@@ -88,9 +99,16 @@ const Source kSources[] = {
          return test.host.DataListText();
      },
      ",CP_PARAMS[] \"LDAT X:=1", "\n"},
+    {"setting: the statement of a path trigger",
+     [](OutsideText& test) { test.host.Setting("TRIG_VAR", "Default", "A=1\rX:=1"); },
+     [](OutsideText& test) { return test.WrittenInSplineBlock("TRIGGER", "PATH_TRIGGER"); },
+     "\rTRIGGER WHEN PATH=0 DELAY=0 DO A=1 X:=1\r"},
     {"configuration database: the long text of an output",
      [](OutsideText& test) { test.host.ConfigEntry("IO", "OUT_1", "gripper\fX:=1"); },
      [](OutsideText& test) { return test.Written("OUT", "OUTX"); }, "'gripper X:=1'"},
+    {"configuration database: the long text of a condition's operand",
+     [](OutsideText& test) { test.host.ConfigEntry("IO", "IN_1", "door\vX:=1"); },
+     [](OutsideText& test) { return test.Written("EXT_WAIT_FOR", "EXT_WAIT_FOR"); }, "( IN 1 'door X:=1' );%{PE}"},
     {"file: a velocity unit", [](OutsideText& /*test*/) {},
      [](OutsideText& test) {
          test.OpenLinInUnitOfFile();
@@ -109,6 +127,16 @@ const Source kSources[] = {
     {"controller: the name of a tool",
      [](OutsideText& test) { EXPECT_TRUE(test.host.Put("TOOL_NAME[1,]", "\"grip\vX:=1\"")); },
      [](OutsideText& test) { return test.Written("MOVE", "PTP"); }, "Tool[1]:grip X:=1 Base[0]"},
+    {"controller: the name of a base",
+     [](OutsideText& test) { EXPECT_TRUE(test.host.Put("BASE_NAME[1,]", "\"table\vX:=1\"")); },
+     [](OutsideText& test) {
+         test.Open("MOVE", "PTP");
+         test.Focus(2);
+         test.GetParamList();
+         test.ChangeParams("%P 1:2:1");
+         return test.AcceptedText();
+     },
+     "Base[1]:table X:=1;%{PE}"},
     {"controller: the name of a workspace",
      [](OutsideText& test) {
          test.host.Put("$PROGCOOP", "TRUE");

@@ -44,7 +44,7 @@ TEST_F(UserList, AChangeIsPickedUpByTheNextOpeningAndLeavesTheOpenFormAlone) {
 
 TEST_F(UserList, OffersNoNameThatAFoldWouldReadAsSomethingElse) {
     // A fold keeps a user operand by its bare name: it would come back as a signal, or as two entries.
-    for (const std::string_view name : {"$in", "$Timer_Flag", "Part,2"}) {
+    for (const std::string_view name : {"$in", "$Timer_Flag", "Part,2", "Part\v2"}) {
         SaveList(name);
         Open(kCondition, kCondition);
         EXPECT_FALSE(OffersOnUserList(name)) << name;

@@ -30,7 +30,8 @@ TEST(Strings, ReplaceAllMakesOnePass) {
 }
 
 TEST(Strings, OneLineBlanksControlCharactersOnly) {
-    EXPECT_EQ(OneLine("a\rb\nc\r\n\td\v\f\x1B\x7F"), "a b c   d    ");
+    // A tab ends no line.
+    EXPECT_EQ(OneLine("a\rb\nc\r\n\td\v\f\x1B\x7F"), "a b c  \td    ");
     EXPECT_EQ(OneLine(std::string_view("a\0b", 3)), "a b");
     // A character beyond ASCII is one blank if it is a control character or a line separator, and kept otherwise.
     EXPECT_EQ(OneLine("a\xC2\x85"
@@ -41,6 +42,7 @@ TEST(Strings, OneLineBlanksControlCharactersOnly) {
               "a b c d e");
     EXPECT_EQ(OneLine("Gr\xC3\xBC\xC3\x9F \xC2\xA0\xE2\x80\xA7\xE2\x82\xAC"),
               "Gr\xC3\xBC\xC3\x9F \xC2\xA0\xE2\x80\xA7\xE2\x82\xAC");
+    EXPECT_EQ(Displayed("a\tb\rc"), "a b c");
     std::string text = "A";
     AppendLine(text, "B\rC");
     EXPECT_EQ(text, "AB C\r");
