@@ -59,12 +59,11 @@ void SetSplineParamAccess(ModelState& state, const CInlineForm& form) {
     SetParamAccess(state, spline, form, "CP_PARAMS", {"JERK_FAC"});
 }
 
-void DropForeignOrientation(ModelState& state, const CInlineForm& form) {
+void DropForeignOrientation(ModelState& state, const CInlineForm& form, bool namedByOperator) {
     auto* orientation = ListOf(FindFormParam(state, form, "CP_PARAMS", "ORI_TYP"));
     const auto* selected = orientation != nullptr ? orientation->Item(orientation->pos()) : nullptr;
     if (selected == nullptr || selected->Enable(state)) return;
-    // A block's own data set is not changed unasked: the acceptance has the operator choose another type.
-    const bool refusedLater = form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP";
+    const bool refusedLater = namedByOperator && form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP";
     if (refusedLater && state.Files->LookupDecl(*state.Client, form.Get("CP_PARAMS").DataName())) return;
     orientation->pos(1);
 }

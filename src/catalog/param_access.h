@@ -25,8 +25,11 @@ void SetParamItemAccess(ModelState& state, bool enable, const CInlineForm& form,
 void SetFramesParamAccess(ModelState& state);
 /// Orientation control and jerk, which differ between path motions, spline blocks and segments.
 void SetSplineParamAccess(ModelState& state, const CInlineForm& form);
-/// A new line inherits the list's last orientation type, which its own kind of motion may not offer.
-void DropForeignOrientation(ModelState& state, const CInlineForm& form);
+/// A form shows, and writes, an orientation type that its kind of motion offers: one that it does not, inherited from
+/// the list's last use or read from a data set that another kind of motion shares, gives way to the first type. Only
+/// the wrist PTP of a declared data set that the operator has just named for a spline block stays, so that the
+/// acceptance refuses it by name rather than move the motions that share that data set otherwise.
+void DropForeignOrientation(ModelState& state, const CInlineForm& form, bool namedByOperator);
 
 /// Shows or hides a spline segment's own velocity ("CP_VEL") or data set ("CP_PARAMS").
 void SetSplineVelAccess(bool enable, std::string_view fieldKey, CInlineForm& form);

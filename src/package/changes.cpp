@@ -78,7 +78,7 @@ void ChangeField(PackageState& state, std::string_view key, std::string_view par
     } else {
         form.SetActualParams(params);
         if (key == "CONT") SetApproxParamAccess(state, !form.ValueOf("CONT").empty());
-        if (key == "CP_PARAMS") DropForeignOrientation(state, form);
+        if (key == "CP_PARAMS") DropForeignOrientation(state, form, /*namedByOperator=*/true);
         if (key == "USR_VEL_UNIT") FollowVelUnit(state, form);
         if (key == "ROBOT") SetGeolinkBaseAccess(state);
     }

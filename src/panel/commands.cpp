@@ -195,7 +195,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"edit", "", "opens the form of the instruction at the cursor", Edit},
     {"focus", "N", "focuses field N", Focus},
     {"set", "N VALUE", "focuses field N and changes its value", Set},
-    {"params", "N", "opens the parameter list of field N", Params},
+    {"params", "N", "opens the parameter list that field N offers", Params},
     {"param", "N VALUE", "changes parameter N of the open list", Param},
     {"key", "ID [WORD]", "presses the soft key that runs module procedure ID", Key},
     {"accept", "", "ends the open form and writes its instruction", Plain<&Editor::Accept>},

@@ -39,11 +39,12 @@ bool OpenForm::Refresh(std::int32_t flags) {
     return changed;
 }
 
-void OpenForm::Focus(std::int32_t field) {
+std::int32_t OpenForm::Focus(std::int32_t field) {
     Numbered(fields_, "field", field);
     const auto flags = package_.Focus(Narrow<std::int16_t>(field));
     focus_ = field;
     if ((flags & callback::kCloseParamList) != 0) list_.reset();
+    return flags;
 }
 
 void OpenForm::Set(std::int32_t field, std::string_view value) {
@@ -53,8 +54,9 @@ void OpenForm::Set(std::int32_t field, std::string_view value) {
 }
 
 void OpenForm::OpenParams(std::int32_t field) {
-    Focus(field);
+    const auto flags = Focus(field);
     list_.reset();
+    if ((flags & callback::kHasParamList) == 0) throw Failure(Concat("field ", field, " has no parameter list"));
     FetchParams();
 }
 

@@ -32,8 +32,10 @@ public:
     /// Asks for it again if the callback flags say that it has changed, and tells whether they do.
     bool Refresh(std::int32_t flags);
 
-    void Focus(std::int32_t field);
+    /// Answers the callback flags of the focus.
+    std::int32_t Focus(std::int32_t field);
     void Set(std::int32_t field, std::string_view value);
+    /// Opens the list only when the focus offers one, as a panel does.
     void OpenParams(std::int32_t field);
     void SetParam(std::int32_t param, std::string_view value);
     void PressKey(std::int16_t procedure, std::string_view word);

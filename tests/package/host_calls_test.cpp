@@ -135,6 +135,23 @@ TEST_F(HostCalls, TheFocusOpensAndClosesLists) {
     EXPECT_EQ(Focus(8), kFailed);
 }
 
+TEST_F(HostCalls, AnAuxiliaryPointOffersNoList) {
+    // It is a plain name, without frame data. Only the target point of a circle has them.
+    for (const std::string_view variant : {"CIRC", "CIRCX"}) {
+        SCOPED_TRACE(variant);
+        Open("MOVE", variant);
+        EXPECT_NE(Focus(3) & kHasParamList, 0);
+        EXPECT_FALSE(GetParamList().empty());
+        EXPECT_EQ(Focus(2) & (kHasParamList | kCloseParamList), kCloseParamList);
+        TakeMessages();
+        EXPECT_EQ(GetParamList(), "");
+        EXPECT_EQ(handle, "");
+        EXPECT_EQ(LastError(), Status::Failed);
+        EXPECT_EQ(TakeMessages(), Texts{std::string(kInternalErrorShown)});
+        Cancel();
+    }
+}
+
 TEST_F(HostCalls, TheVelocityUnitBringsItsOwnBar) {
     RestartWithUnits(R"(<TechParamReal Unit="m/s" FactorSI="1" IlfMode="Active"/>)"
                      R"(<TechParamReal Unit="m/min" FactorSI="60" IlfMode="Active"/>)");
