@@ -88,9 +88,9 @@ const CField* FindBuiltField(const CatalogState& state, const CInlineForm& form,
     if (built == nullptr) return nullptr;
     const CField* field = built->Field(position);
     const auto* clause = state.IlfCatalog.Find("MOTSYNC");
-    if (field == nullptr && clause != nullptr && IsSynchronised(form)) {
-        if (const auto* builtClause = FindBuiltForm(state, **clause))
-            field = builtClause->Field(position - built->count());
+    const auto* builtClause = clause != nullptr ? FindBuiltForm(state, **clause) : nullptr;
+    if (field == nullptr && builtClause != nullptr && IsSynchronised(form)) {
+        field = builtClause->Field(position - built->count());
     }
     return field != nullptr && field->KEY == form.Field(position)->KEY ? field : nullptr;
 }
@@ -101,7 +101,8 @@ bool IsStored(const CInlineForm& form, const CField& field) {
 }
 
 void TakeBuiltValue(CField& field, const CField& built) {
-    if (field.Is<CNameField>() || field.Is<CParamListField>()) {
+    // A point or data set built in may be another motion's.
+    if (field.Is<CVariableField>()) {
         field.SetValue("");
         return;
     }
@@ -150,7 +151,7 @@ void ExitIlfCatalog(CatalogState& state) {
 void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params) {
     for (int position = 1; position <= form.count(); ++position) {
         CField& field = *form.Field(position);
-        // An entry that is no entry is for the reader to refuse.
+        // A malformed entry names no field here: the reader refuses it.
         if (!IsStored(form, field) || GetFoldParamValue(params, position)) continue;
         if (const CField* built = FindBuiltField(state, form, position)) TakeBuiltValue(field, *built);
     }
