@@ -1,15 +1,19 @@
 #include "catalog/catalog.h"
 
+#include <algorithm>
+
 #include "catalog/analog_forms.h"
 #include "catalog/condition_forms.h"
 #include "catalog/coop_forms.h"
 #include "catalog/io_forms.h"
 #include "catalog/motion_forms.h"
 #include "catalog/motion_lists.h"
+#include "catalog/motion_sync.h"
 #include "catalog/simple_forms.h"
 #include "catalog/torque_forms.h"
 #include "catalog/velocity.h"
 #include "model/helpers.h"
+#include "model/param_entries.h"
 #include "model/services.h"
 #include "program/coop.h"
 
@@ -66,6 +70,48 @@ void InitIlfMotions(CatalogState& state) {
     InitIlfScirc(state);
 }
 
+void KeepBuiltForms(CatalogState& state) {
+    state.BuiltIlfs.clear();
+    for (const auto& form : state.IlfCatalog) state.BuiltIlfs.push_back(form->Copy());
+}
+
+const CInlineForm* FindBuiltForm(const CatalogState& state, const CInlineForm& form) {
+    const auto found = std::ranges::find_if(state.BuiltIlfs, [&](const auto& built) {
+        return built->Keyword == form.Keyword && built->Variante == form.Variante;
+    });
+    return found == state.BuiltIlfs.end() ? nullptr : found->get();
+}
+
+/// A synchronised motion ends in the fields of the clause. Null where the built form has no field of that key there.
+const CField* FindBuiltField(const CatalogState& state, const CInlineForm& form, int position) {
+    const auto* built = FindBuiltForm(state, form);
+    if (built == nullptr) return nullptr;
+    const CField* field = built->Field(position);
+    const auto* clause = state.IlfCatalog.Find("MOTSYNC");
+    const auto* builtClause = clause != nullptr ? FindBuiltForm(state, **clause) : nullptr;
+    if (field == nullptr && builtClause != nullptr && IsSynchronised(form)) {
+        field = builtClause->Field(position - built->count());
+    }
+    return field != nullptr && field->KEY == form.Field(position)->KEY ? field : nullptr;
+}
+
+/// What a fold of this form stores: every field but the statics, and of a spline segment only the enabled ones.
+bool IsStored(const CInlineForm& form, const CField& field) {
+    return !field.Is<CStaticField>() && (!form.IsSplineSegment() || field.Enable());
+}
+
+void TakeBuiltValue(CField& field, const CField& built) {
+    // A point or data set built in may be another motion's.
+    if (field.Is<CVariableField>()) {
+        field.SetValue("");
+        return;
+    }
+    const auto value = built.GetValue();
+    field.SetValue(value);
+    // A list rebuilt since may no longer offer it; the fill then selects the first entry that it offers.
+    if (auto* list = dynamic_cast<CListField*>(&field); list != nullptr && list->GetValue() != value) list->pos(1);
+}
+
 }  // namespace
 
 // The order is not free: forms that share a list key share its default, and the first of them sets it.
@@ -93,11 +139,22 @@ void InitIlfCatalog(CatalogState& state) {
     InitIlfIbusMap(state);
     InitIlfPtpWildcard(state);
     state.DefaultMotionKeyword = "PTP";
+    KeepBuiltForms(state);
 }
 
 void ExitIlfCatalog(CatalogState& state) {
+    state.BuiltIlfs.clear();
     state.IlfCatalog.Clear();
     state.ParamListCatalog.Clear();
+}
+
+void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params) {
+    for (int position = 1; position <= form.count(); ++position) {
+        CField& field = *form.Field(position);
+        // A malformed entry names no field here: the reader refuses it.
+        if (!IsStored(form, field) || GetFoldParamValue(params, position)) continue;
+        if (const CField* built = FindBuiltField(state, form, position)) TakeBuiltValue(field, *built);
+    }
 }
 
 }  // namespace deravidedoz

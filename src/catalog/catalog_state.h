@@ -41,6 +41,8 @@ struct CatalogState : ProgramState {
     /// The variant of a "MOVE" that is asked for without one.
     std::string DefaultMotionKeyword;
     Suggestion LastSuggestion;
+    /// Each form as the catalogue built it, which no fill touches.
+    std::vector<std::shared_ptr<const CInlineForm>> BuiltIlfs;
 
     /// The open form has changed, so the host's next request for it is a refresh and not a new edit.
     bool ModulProcActive = false;

@@ -1,5 +1,6 @@
 #include "package/conversion.h"
 
+#include "catalog/catalog.h"
 #include "catalog/motion_sync.h"
 #include "catalog/param_access.h"
 #include "catalog/velocity.h"
@@ -55,7 +56,10 @@ void TakeOverSplineCpParams(PackageState& state, const CInlineForm& motion, CInl
         if (differs) CarryOver(motion, segment, key);
     };
     keepIf(motion.ValueOf("CP_VEL") != state.EditModel().ParentCpVel, "CP_VEL");
-    keepIf(DiffersFromBlock(state, motion.Get<CParamListField>("CP_PARAMS").List()), "CP_PARAMS");
+    // A motion that names no data set has none of its own to keep.
+    keepIf(!IsBlank(motion.ValueOf("CP_PARAMS")) &&
+               DiffersFromBlock(state, motion.Get<CParamListField>("CP_PARAMS").List()),
+           "CP_PARAMS");
 }
 
 /// The motion gets the segment's own values, and the block's where it has none. False when it leaves one to a block
@@ -83,6 +87,7 @@ bool ConvertPtpToSpline(PackageState& state, Instruction& line) {
     const auto motion = FindInlineForm(state, line.command, line.variant, line.lineNo).form;
     if (!motion) return false;
     SetSplineParamAccess(state, *motion);
+    ClearFieldsOutsideFold(state, *motion, line.params);
     SetMotionParams(state, *motion, line.params, state.InsertFileName);
     ConvertCpVelUnit(state, "USR_VEL_UNIT", *motion);
 
@@ -106,6 +111,7 @@ bool ConvertSplineToPtp(PackageState& state, Instruction& line) {
     // frames to move in.
     if (!segment || !state.CopyModel || !state.CopyModel->KnowsSplineParent()) return false;
     segment->GetSplineKEYS(line.params);
+    ClearFieldsOutsideFold(state, *segment, line.params);
     segment->SetParams(line.params, state.InsertFileName);
 
     const auto motion = Counterpart(state, line);

@@ -1,5 +1,6 @@
 #include "package/fill.h"
 
+#include "catalog/catalog.h"
 #include "catalog/condition_forms.h"
 #include "catalog/motion_sync.h"
 #include "catalog/param_access.h"
@@ -60,6 +61,8 @@ void ApplyParams(PackageState& state, const FillRequest& request) {
         form.SetCommentParamsILF(request.params);
         return;
     }
+    // What another package hands back in a tag need not be all of the line.
+    if (!request.params.empty() && request.tag == nullptr) ClearFieldsOutsideFold(state, form, request.params);
     SetMotionParams(state, form, request.params);
     SelectStoredValues(state, form, request.params);
     RestoreOwnType(form);
