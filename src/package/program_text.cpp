@@ -65,8 +65,9 @@ void WriteHiddenCollisionDetection(PackageState& state, const CInlineForm& form)
     const auto* detection = FindParam(state, kFrameList, "TQ_STATE");
     if (point == nullptr || point->PARAMLIST != kFrameList || detection == nullptr || detection->Enable()) return;
     const auto member = point->DataName() + ".TQ_STATE";
+    // Frame data that cannot be read are left alone, rather than the line refused for them.
     const auto stored = state.Client->GetVar(member);
-    if (!stored || Trim(*stored) != detection->GetValue()) WriteMember(state, member, detection->GetValue());
+    if (stored && Trim(*stored) != detection->GetValue()) WriteMember(state, member, detection->GetValue());
 }
 
 void WriteApproximationMode(PackageState& state, const CInlineForm& form) {
