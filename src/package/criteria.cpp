@@ -64,6 +64,13 @@ std::optional<PointNames> NamesOfPoint(const CInlineForm& form) {
     return std::nullopt;
 }
 
+/// A point that the program does not declare itself, while its frame data are known elsewhere.
+bool LacksOwnPoint(PackageState& state, const PointNames& names, std::string_view fileName) {
+    if (state.Files->GetVarInfo(*state.Client, names.described).empty()) return false;
+    const auto dataPath = state.Tools->GetModuleDataPath(state.Tools->GetModulePath(fileName));
+    return !state.Files->FindModuleVar(*state.Client, dataPath, names.declared);
+}
+
 }  // namespace
 
 std::string_view FollowCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored) {
@@ -91,13 +98,12 @@ void AdaptApproxParams(PackageState& state, std::string_view params) {
 void SwitchTorqMonCriterion(PackageState& state, std::string_view fileName) {
     try {
         const auto names = NamesOfPoint(*state.CurrentIlf);
-        if (!names || state.Files->GetVarInfo(*state.Client, names->described).empty()) return;
-        const auto dataPath = state.Tools->GetModuleDataPath(state.Tools->GetModulePath(fileName));
-        if (state.Files->FindModuleVar(*state.Client, dataPath, names->declared)) return;
-        if (auto* detection = FindParam(state, "FDAT", "TQ_STATE")) {
-            detection->Access(PRM_DEF::Hidden);
-            detection->SetValue("FALSE");
-        }
+        auto* detection = FindParam(state, "FDAT", "TQ_STATE");
+        if (!names || detection == nullptr) return;
+        if (LacksOwnPoint(state, *names, fileName)) detection->Access(PRM_DEF::Hidden);
+        // Once taken away, the choice stays away while the form is open, also for a point that comes later. What the
+        // operator is not offered is off, whatever the frame data of that later point say.
+        if (detection->Access() == PRM_DEF::Hidden) detection->SetValue("FALSE");
     } catch (const Failure& failure) {
         SetLastError(state, Status::Failed);
         WriteLog(state, "SwitchTorqMonCriterion", failure.what(), kFaultLog);

@@ -1,9 +1,11 @@
 #include "package/program_text.h"
 
+#include "catalog/param_access.h"
 #include "codegen/torque.h"
 #include "package/call_frame.h"
 #include "package/lifecycle.h"
 #include "program/frames.h"
+#include "program/points.h"
 
 namespace deravidedoz {
 namespace {
@@ -56,6 +58,18 @@ void WriteAutomaticIpoMode(PackageState& state, const CInlineForm& form) {
     WriteMember(state, frames->DataName() + ".IPO_FRAME", mode.GetValue());
 }
 
+/// A hidden switch is left out of the list as well. The line is written as the switch stands, and opened again from
+/// the frame data of its point, so these must say the same.
+void WriteHiddenCollisionDetection(PackageState& state, const CInlineForm& form) {
+    const auto* point = FindFramePoint(form);
+    const auto* detection = FindParam(state, kFrameList, "TQ_STATE");
+    if (point == nullptr || point->PARAMLIST != kFrameList || detection == nullptr || detection->Enable()) return;
+    const auto member = point->DataName() + ".TQ_STATE";
+    // Frame data that cannot be read are left alone, rather than the line refused for them.
+    const auto stored = state.Client->GetVar(member);
+    if (stored && Trim(*stored) != detection->GetValue()) WriteMember(state, member, detection->GetValue());
+}
+
 void WriteApproximationMode(PackageState& state, const CInlineForm& form) {
     if (!form.Has("PTP_PARAMS") || form.ValueOf("CONT").empty()) return;
     const auto member = form.Get("PTP_PARAMS").DataName() + ".APO_MODE";
@@ -65,8 +79,10 @@ void WriteApproximationMode(PackageState& state, const CInlineForm& form) {
 void CompleteMotion(PackageState& state, std::string& text, std::string_view fileName) {
     const auto monitoring = WriteTqmTriggerLines(state, fileName);
     if (state.Failed()) return;
-    if (!monitoring.empty()) text = CheckCollDetectFold(state, text, monitoring);
     auto& form = *state.CurrentIlf;
+    WriteHiddenCollisionDetection(state, form);
+    if (state.Failed()) return;
+    if (!monitoring.empty()) text = CheckCollDetectFold(state, text, monitoring);
     form.TorqueMonID.clear();
     WriteAuxiliaryPointName(state, form, fileName);
     WriteApproximationMode(state, form);
