@@ -95,11 +95,6 @@ const CField* FindBuiltField(const CatalogState& state, const CInlineForm& form,
     return field != nullptr && field->KEY == form.Field(position)->KEY ? field : nullptr;
 }
 
-/// What a fold of this form stores: every field but the statics, and of a spline segment only the enabled ones.
-bool IsStored(const CInlineForm& form, const CField& field) {
-    return !field.Is<CStaticField>() && (!form.IsSplineSegment() || field.Enable());
-}
-
 void TakeBuiltValue(CField& field, const CField& built) {
     // A point or data set built in may be another motion's.
     if (field.Is<CVariableField>()) {
@@ -151,8 +146,10 @@ void ExitIlfCatalog(CatalogState& state) {
 void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params) {
     for (int position = 1; position <= form.count(); ++position) {
         CField& field = *form.Field(position);
-        // A malformed entry names no field here: the reader refuses it.
-        if (!IsStored(form, field) || GetFoldParamValue(params, position)) continue;
+        // A fold stores every field but the statics. A spline segment leaves out those it hides, which the operator
+        // may show again: they must not show what another segment held there. A malformed entry names no field
+        // here: the reader refuses it.
+        if (field.Is<CStaticField>() || GetFoldParamValue(params, position)) continue;
         if (const CField* built = FindBuiltField(state, form, position)) TakeBuiltValue(field, *built);
     }
 }

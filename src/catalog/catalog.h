@@ -10,9 +10,10 @@ void InitIlfCatalog(CatalogState& state);
 void ExitIlfCatalog(CatalogState& state);
 
 /// The catalogue's form still holds the line opened before, and a fold need not name every field that it stores: an
-/// older one lacks the fields added since. Each field that a fold of this form stores but these parameters do not
-/// name gets the value that the form was built with, before the parameters go in. A name gets none, since the built
-/// one may well be that of another motion's point or data set: the operator names one before the line is accepted.
+/// older one lacks the fields added since, and a spline segment leaves out those it hides. Each field but the statics
+/// that these parameters do not name gets the value that the form was built with, before the parameters go in. A name
+/// gets none, since the built one may well be that of another motion's point or data set: the operator names one before
+/// the line is accepted.
 void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params);
 
 }  // namespace deravidedoz

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "catalog/catalog.h"
 #include "catalog/condition_forms.h"
 #include "catalog/definitions.h"
 #include "catalog/velocity.h"
@@ -41,6 +42,8 @@ void ReadDeletedLine(PackageState& state, CInlineForm& form, const Instruction& 
         return;
     }
     if (form.IsSplineSegment()) form.SplineAccessByKey(line.params);
+    // The points named below are the deleted line's own, not those of the line opened before.
+    ClearFieldsOutsideFold(state, form, line.params);
     GetCpVelUnitValue(state, line.params, form);
     form.SetParams(line.params);
 }
@@ -52,7 +55,7 @@ void DeleteLine(PackageState& state, const Instruction& line) {
     ReadDeletedLine(state, form, line);
     if (state.Failed()) return;
     for (const auto* key : {"POINT1", "POINT2"}) {
-        if (form.Has(key)) SetCoopUpdate(state, PointUpdate::Deleted, form.ValueOf(key));
+        if (form.Has(key) && !IsBlank(form.ValueOf(key))) SetCoopUpdate(state, PointUpdate::Deleted, form.ValueOf(key));
     }
     LogDeletedLine(state, line);
     state.CurrentIlf = nullptr;
