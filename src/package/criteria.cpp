@@ -100,10 +100,12 @@ void SwitchTorqMonCriterion(PackageState& state, std::string_view fileName) {
         const auto names = NamesOfPoint(*state.CurrentIlf);
         auto* detection = FindParam(state, "FDAT", "TQ_STATE");
         if (!names || detection == nullptr) return;
-        if (LacksOwnPoint(state, *names, fileName)) detection->Access(PRM_DEF::Hidden);
-        // Once taken away, the choice stays away while the form is open, also for a point that comes later. What the
-        // operator is not offered is off, whatever the frame data of that later point say.
-        if (detection->Access() == PRM_DEF::Hidden) detection->SetValue("FALSE");
+        // Once taken away, the choice stays away while the form is open, also for a point that comes later. Such a
+        // later point of the program's own keeps what its frame data say: these are shared with the other lines to
+        // that point, which carry their monitoring as those data stand.
+        if (!LacksOwnPoint(state, *names, fileName)) return;
+        detection->Access(PRM_DEF::Hidden);
+        detection->SetValue("FALSE");
     } catch (const Failure& failure) {
         SetLastError(state, Status::Failed);
         WriteLog(state, "SwitchTorqMonCriterion", failure.what(), kFaultLog);

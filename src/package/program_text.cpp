@@ -60,10 +60,14 @@ void WriteAutomaticIpoMode(PackageState& state, const CInlineForm& form) {
 
 /// A hidden switch is left out of the list as well. The line is written as the switch stands, and opened again from
 /// the frame data of its point, so these must say the same.
-void WriteHiddenCollisionDetection(PackageState& state, const CInlineForm& form) {
+/// Only the program's own data list is written: frame data known from elsewhere, such as those of the home position,
+/// belong to every program that moves to that point.
+void WriteHiddenCollisionDetection(PackageState& state, const CInlineForm& form, std::string_view fileName) {
     const auto* point = FindFramePoint(form);
     const auto* detection = FindParam(state, kFrameList, "TQ_STATE");
     if (point == nullptr || point->PARAMLIST != kFrameList || detection == nullptr || detection->Enable()) return;
+    const auto dataPath = state.Tools->GetModuleDataPath(state.Tools->GetModulePath(fileName));
+    if (!state.Files->FindModuleVar(*state.Client, dataPath, point->DataName())) return;
     const auto member = point->DataName() + ".TQ_STATE";
     // Frame data that cannot be read are left alone, rather than the line refused for them.
     const auto stored = state.Client->GetVar(member);
@@ -80,7 +84,7 @@ void CompleteMotion(PackageState& state, std::string& text, std::string_view fil
     const auto monitoring = WriteTqmTriggerLines(state, fileName);
     if (state.Failed()) return;
     auto& form = *state.CurrentIlf;
-    WriteHiddenCollisionDetection(state, form);
+    WriteHiddenCollisionDetection(state, form, fileName);
     if (state.Failed()) return;
     if (!monitoring.empty()) text = CheckCollDetectFold(state, text, monitoring);
     form.TorqueMonID.clear();
