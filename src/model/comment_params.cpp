@@ -25,8 +25,9 @@ constexpr std::string_view kSeparator = ", ";
 
 /// The fields that hold the texts of a line; the comment's other fields are its fixed labels.
 std::span<const int> TextPositions(const CInlineForm& form) {
-    static constexpr std::array kNormal{2};
-    static constexpr std::array kStamp{2, 4, 6};
+    // Spelled out: with a deduced type g++ 12 leaves these arrays writable.
+    static constexpr std::array<int, 1> kNormal{2};
+    static constexpr std::array<int, 3> kStamp{2, 4, 6};
     if (form.Variante == "NORMAL") return kNormal;
     if (form.Variante == "STAMP") return kStamp;
     return {};
