@@ -89,7 +89,8 @@ std::optional<std::string> ReadLongText(PackageState& state, const CInlineForm& 
         Notify(state, kLongTextRefused, signal);
         return std::nullopt;
     }
-    if (*text == signal) return std::nullopt;
+    // An operator who opened the name and typed none has given the signal no name.
+    if (text->empty() || *text == signal) return std::nullopt;
     // A line break would end the fold line, and what follows it would run as code.
     std::ranges::replace_if(
         *text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
