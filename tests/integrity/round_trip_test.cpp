@@ -146,9 +146,8 @@ bool OrientationGivesWay(const Written& instruction, std::string_view before, st
 /// A signal's name that the operator opened and left empty is no name, and is not shown when the line is opened again.
 View WithoutEmptyName(View view) {
     if (!IsOneOf(view.command, "OUT", "WAIT_FOR")) return view;
-    std::erase_if(view.fields, [](const panel::ShownField& field) {
-        return field.kind == FieldKind::Free && field.value.empty();
-    });
+    std::erase_if(view.fields,
+                  [](const panel::ShownField& field) { return field.kind == FieldKind::Free && field.value.empty(); });
     return view;
 }
 
@@ -171,9 +170,9 @@ public:
         } else if (before_.size() > kLongestProgram) {
             Delete();
         } else {
-            const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
-                                &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
-                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander,
+            const auto steps = {&Sequence::Insert,     &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
+                                &Sequence::Change,     &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
+                                &Sequence::Reopen,     &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander,
                                 &Sequence::LookBetween};
             (this->*dice_.Pick(steps))();
         }
