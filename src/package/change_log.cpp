@@ -49,9 +49,10 @@ void PrepareLineRecord(PackageState& state, const Instruction& line, std::int16_
     if (mode != call_mode::kChange) return;
     state.AcceptedLine = {"Change", line.lineNo, line.fileName};
     // Begun afresh, in case the host has had the line written before in this edit.
-    if (!state.ChangeLogOn || state.ChangeLogFrom.empty()) return;
+    if (!state.ChangeLogOn) return;
     auto& log = ChangeLog(state);
     log.Reset();
+    if (state.ChangeLogFrom.empty()) return;
     log.Event("Change");
     log.Detail(state.ChangeLogFrom);
 }
@@ -69,7 +70,8 @@ void WriteLineRecord(PackageState& state) {
 }
 
 void LogDeletedLine(PackageState& state, const Instruction& line) {
-    WriteLog(state, "Delete", Concat(LineLabel(line.lineNo), StoredDisplay(state, line.lineNo), " (", line.fileName, ')'),
+    WriteLog(state, "Delete",
+             Concat(LineLabel(line.lineNo), StoredDisplay(state, line.lineNo), " (", line.fileName, ')'),
              kChangeOrigin);
 }
 

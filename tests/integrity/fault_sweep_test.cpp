@@ -255,8 +255,8 @@ bool TellsOfNoChange(const standin::LogRecord& record) {
     if (record.event != "Change" || record.details.size() != 2 || !Contains(record.details[0], kFrom)) return false;
     const std::string_view from = record.details[0];
     const std::string_view to = record.details[1];
-    return to.starts_with(kTo) && from.substr(from.find(kFrom) + kFrom.size()) ==
-                                      to.substr(kTo.size(), to.rfind(" (") - kTo.size());
+    return to.starts_with(kTo) &&
+           from.substr(from.find(kFrom) + kFrom.size()) == to.substr(kTo.size(), to.rfind(" (") - kTo.size());
 }
 
 TEST_P(FaultSweep, WritesAllOrNothing) {
@@ -283,7 +283,8 @@ TEST_P(FaultSweep, WritesAllOrNothing) {
         if (outcome == after && after != before) {
             EXPECT_EQ(LoggedLines(rig), logged);
         } else if (outcome.instructions == before.instructions) {
-            for (const auto& record : rig.LineRecords()) EXPECT_TRUE(TellsOfNoChange(record)) << Join(record.details, "");
+            for (const auto& record : rig.LineRecords())
+                EXPECT_TRUE(TellsOfNoChange(record)) << Join(record.details, "");
         }
         EXPECT_EQ(rig.Undeclared(rig.Program()), std::vector<std::string>());
         if (!refused) {

@@ -517,8 +517,9 @@ private:
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
     std::set<std::string> replayed_;                    ///< by program and text, what a block change has written
-    std::vector<std::pair<std::string, Written>> accepted_;  ///< in this step, with the event of its log record
     std::set<std::string>& writtenKinds_;
+    /// What the acceptances of this step have written, each with the event that the log is to tell of it.
+    std::vector<std::pair<std::string, Written>> accepted_;
 };
 
 class RoundTrip : public testing::TestWithParam<Cell> {};
