@@ -33,6 +33,8 @@ bool Refuse(PackageState& state, Status status) {
 
 /// Decides whether the request begins an edit or goes on with one, and takes over what a soft key has chosen.
 void TakeUpRequest(PackageState& state, Instruction& line) {
+    // A stored fold may hold what no field would, and the line has to be written again as it was read.
+    line.params = OneLine(line.params);
     if (!state.ModulProcActive) {
         state.EditExistingLine = !IsBlank(line.params) || state.BlockChangeRunning;
         if (!IsBlank(line.params) || !state.BlockChangeRunning) ForgetOperatorsEdits(state);
@@ -105,8 +107,10 @@ bool ReadPlace(PackageState& state, const Instruction& line, std::int16_t edMode
     auto& form = *state.CurrentIlf;
     if (form.ParentKey == "SPL_PARENT") {
         form.SplineAccessByKey(line.params);
+        // A stored segment that cannot be read is refused here, before the controller's requests are answered.
+        form.SetParams(line.params);
         state.EditModel().ProgLineNo = line.lineNo;
-        if (!FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
+        if (state.Failed() || !FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
             ShowMessageDb(state, kSplineDataMissing, "SplineParameter");
             return Refuse(state, Status::Failed);
         }

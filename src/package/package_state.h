@@ -47,7 +47,7 @@ struct PackageState : CodegenState {
 
     std::int16_t InsertEdMode = 0;  ///< where the lines of a paste are to go
     bool CoopListUpdated = false;   ///< the REMOTE forms have yet to hear of new partners
-    std::string MotionSyncTail;     ///< the motion that was opened last, as another package wants it
+    std::string MotionSyncTail;     ///< the last motion edited, as another package wants it
     std::unique_ptr<HostLog> ChangeLog;
 };
 
