@@ -43,7 +43,7 @@ void ReadDeletedLine(PackageState& state, CInlineForm& form, const Instruction& 
     }
     if (form.IsSplineSegment()) form.SplineAccessByKey(line.params);
     // The points named below are the deleted line's own, not those of the line opened before.
-    ClearFieldsOutsideFold(state, form, line.params);
+    StartFromBuiltForm(state, form);
     GetCpVelUnitValue(state, line.params, form);
     form.SetParams(line.params);
 }
