@@ -43,6 +43,7 @@ struct ModelState {
     bool ChangeLogOn = false;
     bool CpVelUnitSwitch = false;
     double DefVelCpMax = 0;  ///< the greatest path velocity, in m/s
+    double MinVelCp = 0;     ///< the least path velocity that a form takes, in m/s
 
     /// The catalogue's forms and lists are edited in place: each keeps the values of its last use.
     KeyedCollection<std::shared_ptr<CParamList>> ParamListCatalog;
