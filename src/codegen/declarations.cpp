@@ -1,5 +1,7 @@
 #include "codegen/declarations.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "model/helpers.h"
 #include "model/inline_form.h"
 #include "model/services.h"
+#include "program/shared_data.h"
 
 namespace deravidedoz {
 namespace {
@@ -78,10 +81,13 @@ public:
     }
 
     /// Data that the target had before are changed only once all else is declared, so that a paste that fails leaves
-    /// them as they were.
+    /// them as they were. One that the acceptance refuses afterwards gives them back when it ends.
     bool RewriteFrames() const {
         bool rewritten = true;
-        for (const auto& [path, frames] : framesToRewrite_) rewritten &= SetDataListValue(*state_.Client, path, frames);
+        for (const auto& [path, frames] : framesToRewrite_) {
+            if (const auto before = state_.Client->GetVar(path)) state_.BeforeFrameChange.Save(path, *before);
+            rewritten &= SetDataListValue(*state_.Client, path, frames);
+        }
         return rewritten;
     }
 
@@ -114,6 +120,15 @@ private:
         return Declare(type, field.DataName(), *value);
     }
 
+    bool SameFrames(const std::optional<std::string>& stored, std::string_view frames) const {
+        const auto before = stored ? ParseStruct(state_, *stored) : nullptr;
+        const auto after = ParseStruct(state_, frames);
+        if (!before || !after) return false;
+        return std::ranges::all_of(std::array{"TOOL_NO", "BASE_NO", "IPO_FRAME", "TQ_STATE"}, [&](const char* member) {
+            return before->GetMember(member) == after->GetMember(member);
+        });
+    }
+
     /// A spline cannot move the wrist point to point, and only a segment can ignore the orientation.
     static std::string WithOfferedOrientation(const CParamListField& field, std::string dataSet) {
         for (const auto& type : field.List().Get("ORI_TYP").Value().As<CListField>().Items) {
@@ -143,7 +158,11 @@ private:
         if (!fromSegment_ || !EqualsIgnoreCase(source_, target_)) return true;
         const auto frames = Frames(point);
         if (!frames) return false;
-        framesToRewrite_.emplace_back(Concat(target_, '/', name), *frames);
+        const auto path = Concat(target_, '/', name);
+        if (SameFrames(state_.Client->GetVar(path), *frames)) return true;
+        // The motions that name the point as well move in the frames that it has.
+        if (IsSharedVariable(state_, form_, name)) return false;
+        framesToRewrite_.emplace_back(path, *frames);
         return true;
     }
 

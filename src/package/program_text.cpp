@@ -104,6 +104,8 @@ GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, s
         // The host asks again at the line that is referred to, so the edit goes on.
         const bool finished = code.flags != callback::kLineReference;
         if (finished && mode == call_mode::kPaste) {
+            // What the paste has rewritten in the data list belongs to the line that is written now.
+            if (!state.Failed()) state.BeforeFrameChange.Forget();
             EndEdit(state);
         } else if (!state.Failed()) {
             state.EditExistingLine = false;
