@@ -15,5 +15,7 @@ void ExitIlfCatalog(CatalogState& state);
 /// gets none, since the built one may well be that of another motion's point or data set: the operator names one before
 /// the line is accepted.
 void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params);
+/// The same for the one field of that key.
+void TakeBuiltValue(CatalogState& state, CInlineForm& form, std::string_view key);
 
 }  // namespace deravidedoz

@@ -24,11 +24,13 @@ public:
           form_(*state.CurrentIlf),
           source_(state.Tools->GetModulePath(state.InsertFileName)),
           target_(state.Tools->GetModulePath(targetFile)),
-          fromSegment_(std::exchange(state.EditModel().SplineToMove, false)) {}
+          fromSegment_(std::exchange(state.EditModel().SplineToMove, false)),
+          newPathDataSet_(std::exchange(state.EditModel().NewPathDataSet, false)) {}
 
     bool PathDataSet() {
         auto* field = UnknownDataSet("CP_PARAMS");
         if (field == nullptr) return true;
+        if (newPathDataSet_) return DeclareDefaults(*field, "LDAT");
         const auto value = Read(field->DataName());
         if (!value) return false;
         field->SetFreeValue();
@@ -112,6 +114,13 @@ private:
         return field != nullptr && field->Access != PRM_DEF::Hidden && !Knows(field->DataName()) ? field : nullptr;
     }
 
+    /// A data set of the line's own, under a name that the target does not have, with the controller's defaults.
+    bool DeclareDefaults(CParamListField& field, std::string_view type) const {
+        field.SetFreeValue();
+        const auto defaults = state_.Client->GetVar(Concat(Require(field.List().Group(1)).Prefix(), kDefaultRecord));
+        return defaults && Declare(type, field.DataName(), *defaults);
+    }
+
     template <typename Rename>
     bool CopyDataSet(const CField& field, std::string_view type, const Rename& rename) const {
         const auto value = Read(field.DataName());
@@ -171,6 +180,7 @@ private:
     std::string source_;
     std::string target_;
     bool fromSegment_;
+    bool newPathDataSet_;
     std::vector<std::pair<std::string, std::string>> framesToRewrite_;  ///< path and value
 };
 
