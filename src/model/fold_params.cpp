@@ -80,7 +80,11 @@ void CInlineForm::SetParams(std::string_view text, std::optional<std::string_vie
         VisitEntries(*state_, AdmitEntries(*state_, text), Strays::Ignore, [&](const ParamEntry& entry) {
             const int position = entry.Number();
             if (!seen.insert(position).second) throw Failure(Concat("two entries for field ", position));
-            if (CField* field = Field(position)) field->SetValue(entry.Value());
+            // A label is the form's own: an entry that names one, as a damaged fold may, would change it in every
+            // line opened after this one.
+            if (CField* field = Field(position); field != nullptr && !field->Is<CStaticField>()) {
+                field->SetValue(entry.Value());
+            }
         });
     });
 }
