@@ -20,8 +20,7 @@ std::string GetStructMemberOrDefault(ModelState& state, HostStructValue& value, 
                                      std::string_view fallback, MemberDefault options) {
     auto member = value.GetMember(Concat(key, "[]"));
     // A record that an earlier edit left behind may name what can never be declared.
-    if (member && options.namesVariable && !IsBlank(*member) &&
-        !IsVariableName(state.Tools->NormalizeName(*member))) {
+    if (member && options.namesVariable && !IsBlank(*member) && !IsVariableName(state.Tools->NormalizeName(*member))) {
         member.reset();
     }
     if (!member || (options.emptyTakesDefault && IsBlank(*member))) {

@@ -63,8 +63,7 @@ const Source kSources[] = {
     {"the chosen entry of a list", Setting("MAP_NO", "Default"), "insert IBUS MAP"},
     {"a shortcut", Setting("WAIT_TM", "Shortcut"), "insert WAIT WAIT"},
     {"the default of a static text", Setting("ANA_DELAY_UNIT", "Default"), "insert ANA ANOUT_DYN"},
-    {"the label of collision detection", Setting("TM_LABEL", "Default"),
-     "insert MOVE PTP\nparams 2\nparam 4 TRUE"},
+    {"the label of collision detection", Setting("TM_LABEL", "Default"), "insert MOVE PTP\nparams 2\nparam 4 TRUE"},
     {"the name of a torque data set", Setting("TM_ID", "Default"), "insert MOVE PTP\nparams 2\nparam 4 TRUE"},
     {"the name of a motion data set", Setting("CP_PARAMS", "Default"), "insert MOVE LIN"},
     {"the name of a point", Setting("POINT1", "Default"), "insert MOVE PTP"},
@@ -72,10 +71,10 @@ const Source kSources[] = {
      [](Rig& rig, const std::string& text) {
          if (Contains(text, std::string(1, '\0'))) return false;
          rig.Host().Setting("CP_VEL", "SwitchUnit", "True");
-         return rig.Host().PutFile(R"(HMI\Config\Save\VelUnitsConfig.xml)",
-                                   Concat(R"(<Units><TechParamReal Unit="m/s" FactorSI="1" IlfMode="Active"/>)",
-                                          R"(<TechParamReal Unit=")", ReplaceAll(text, "\"", "&quot;"),
-                                          R"(" FactorSI="1000" IlfMode="Active"/></Units>)"));
+         return rig.Host().PutFile(
+             R"(HMI\Config\Save\VelUnitsConfig.xml)",
+             Concat(R"(<Units><TechParamReal Unit="m/s" FactorSI="1" IlfMode="Active"/>)", R"(<TechParamReal Unit=")",
+                    ReplaceAll(text, "\"", "&quot;"), R"(" FactorSI="1000" IlfMode="Active"/></Units>)"));
      },
      "insert MOVE LIN\nkey 7", ","},
     {"the long text of an output", ConfigEntry("IO", "OUT_1"), "insert OUT OUTX"},
@@ -86,8 +85,8 @@ const Source kSources[] = {
          return rig.Host().Put("$PROGCOOP", "TRUE") && Variable("$WS_CONFIG[1].WS_NAME[]")(rig, text);
      },
      "insert WSENTER WSENTER"},
-    {"a stored comment",
-     StoredLine(";FOLD ; TEXT;%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:TEXT"), "open /R1/STORED.SRC\ngoto 1\nedit"},
+    {"a stored comment", StoredLine(";FOLD ; TEXT;%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VNORMAL,%P 2:TEXT"),
+     "open /R1/STORED.SRC\ngoto 1\nedit"},
     {"a stored stamp",
      StoredLine(";FOLD ; 9.3.24 8:05  NAME: TEXT CHANGES: TEXT;%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VSTAMP,"
                 "%P 1:;, 2:9.3.24 8:05, 3: NAME:, 4:TEXT, 5:CHANGES:, 6:TEXT"),
