@@ -143,6 +143,15 @@ bool OrientationGivesWay(const Written& instruction, std::string_view before, st
                            std::regex_replace(std::string(after), orientation, "");
 }
 
+/// A signal's name that the operator opened and left empty is no name, and is not shown when the line is opened again.
+View WithoutEmptyName(View view) {
+    if (!IsOneOf(view.command, "OUT", "WAIT_FOR")) return view;
+    std::erase_if(view.fields, [](const panel::ShownField& field) {
+        return field.kind == FieldKind::Free && field.value.empty();
+    });
+    return view;
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -164,7 +173,8 @@ public:
         } else {
             const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
                                 &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
-                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
+                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander,
+                                &Sequence::LookBetween};
             (this->*dice_.Pick(steps))();
         }
         EXPECT_EQ(rig_.Undeclared(rig_.Program()), std::vector<std::string>()) << rig_.Host().FileName();
@@ -222,6 +232,23 @@ private:
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
+    }
+
+    /// A line opens with its own values whatever was opened before it: another line, or a new one, only looked at.
+    void LookBetween() {
+        const auto instruction = dice_.Pick(before_);
+        const auto first = Inspect(instruction);
+        if (testing::Test::HasFailure()) return;
+        if (dice_.OneIn(2)) {
+            Inspect(dice_.Pick(before_));
+        } else if (const bool inBlock = GoToAnyPlace(); rig_.Do("insert ", AnyForm(inBlock))) {
+            operator_.LookAtAll();
+            rig_.GiveUp();
+            ExpectNothingWritten();
+        }
+        const auto again = Inspect(instruction);
+        EXPECT_EQ(again.Values(), first.Values()) << instruction.text;
+        EXPECT_EQ(again.params, first.params) << instruction.text;
     }
 
     /// Whether a motion's target is a point of its own program, or, like HOME, one that only the controller declares.
@@ -415,7 +442,7 @@ private:
         if (written.variant == "WAIT_FOR" || HasSignalTwice(shown) || dice_.OneIn(2)) return;
 
         const auto again = Inspect(written);
-        EXPECT_EQ(again.Values(), shown.Values());
+        EXPECT_EQ(again.Values(), WithoutEmptyName(shown).Values());
         for (const auto& [name, value] : shown.params) {
             if (again.params.contains(name)) {
                 EXPECT_EQ(again.params.at(name), value) << name;
