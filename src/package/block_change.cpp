@@ -5,6 +5,7 @@
 #include "catalog/definitions.h"
 #include "model/param_entries.h"
 #include "model/param_list.h"
+#include "package/acceptance.h"
 #include "package/call_frame.h"
 #include "package/changes.h"
 #include "package/focus.h"
@@ -126,14 +127,10 @@ bool Replay(PackageState& state, const CBlockChanger& record, Instruction& line)
     for (const auto& entry : paramEntries) {
         if (!state.Failed()) ReplayParamEntry(state, line, entry);
     }
-    // The controller moves in the mode that the types of the new frames decide on, as for an accepted line.
-    if (!state.Failed() && state.ParamListChangedInBlock && state.CurrentIlf->GroupName == kMotionGroup &&
-        !CheckIpoMode(state, *state.CurrentIlf)) {
-        SetLastError(state, Status::UnknownVariant);
-    }
-    if (state.Failed()) Notify(state, kBlockCommandFailed);
-    // What an accepted trigger would hold, or else nothing.
-    return !state.Failed() && TrimTriggerStatement(*state.CurrentIlf);
+    // A fold that was left incomplete or that the changes spoil keeps what it has.
+    const bool writable = !state.Failed() && WouldAccept(state);
+    if (!writable) Notify(state, kBlockCommandFailed);
+    return writable;
 }
 
 std::string ChangedText(PackageState& state, CBlockChanger& record, std::string_view foldText,

@@ -89,11 +89,9 @@ void FillOrdinaryForm(PackageState& state, const FillRequest& request) {
     FollowVelUnit(state, form);
     SetIlfSuggestions(state);
     if (state.Failed() || request.valuesOnly) return;
-    // A refresh keeps what the operator's change of the data set has left. A paste and a block change show no form,
-    // so they write the data set as it stands.
-    if (!state.IsPasting() && !state.BlockChangeRunning) {
-        DropForeignOrientation(state, form, /*namedByOperator=*/request.sameForm);
-    }
+    // A refresh keeps what the operator's change of the data set has left. A paste and a block change write what an
+    // accept of the same line would.
+    DropForeignOrientation(state, form, /*namedByOperator=*/request.sameForm);
     ApplyFillRules(state, request.fileName);
     if (!state.Failed()) CheckOfferedValues(state, request.params);
     if (!state.Failed() && IsStored(request)) CheckStoredDataSets(state);

@@ -107,6 +107,8 @@ GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, s
         // The last that can fail, so that the log tells of no line that is not written.
         if (finished && !code.text.empty() && !state.Failed()) WriteLineRecord(state);
         if (finished && mode == call_mode::kPaste) {
+            // What the paste has rewritten in the data list belongs to the line that is written now.
+            if (!state.Failed()) state.BeforeFrameChange.Forget();
             EndEdit(state);
         } else if (!state.Failed()) {
             state.EditExistingLine = false;
