@@ -99,6 +99,7 @@ void ReplayParamEntry(PackageState& state, const Instruction& line, const BlockC
     // Other frames may call for another interpolation mode.
     if (!item.empty() && Require(state.OpenParamList->Group(1)).PARAMLIST == kFrameList && entry.target != "TQ_STATE") {
         state.ParamListChangedInBlock = true;
+        state.FramesEdited = true;
     }
 
     if (parts->reference != "SYNC_LIST_PARAMS") return;
@@ -120,6 +121,7 @@ bool Replay(PackageState& state, const CBlockChanger& record, Instruction& line)
     state.ModulProcActive = false;
     state.LineBeforeFold = false;
     state.ParamListChangedInBlock = false;
+    state.FramesEdited = false;
     OpenForm(state, line);
     for (const auto& entry : fieldEntries) {
         if (!state.Failed() && !ReplayFieldEntry(state, line, entry)) return false;

@@ -30,7 +30,7 @@ void LoadLastUsed(PackageState& state, std::string_view fileName) {
     auto& form = *state.CurrentIlf;
     if (IsOneOf(form.Keyword, "MOVE", "SPLINE", "SPL_PARENT")) {
         ReadLastQuarn(state, fileName);
-        if (form.Keyword == "SPL_PARENT") CheckIpoMode(state);
+        if (form.Keyword == "SPL_PARENT") CheckIpoMode(state, form);
     } else if (IsOneOf(form.Variante, "GEOLINK", "PROGSYNC")) {
         if (state.SyncAutoName) {
             form.Get("SYNC_LIST_PARAMS").SetValue(GetNextSyncListName(state, form));
