@@ -135,8 +135,8 @@ bool ClaimsAuxiliaryPoint(const Written& circle, std::string_view before, std::s
 }
 
 /// Whether a declaration has only changed in the orientation of a data set, from one that this instruction's form does
-/// not offer: #JOINT only path motions do, #IGNORE only spline segments. A segment pasted out of its block in the same
-/// program becomes a path motion with the segment's data set, and a motion pasted into a block the other way round.
+/// not offer: #JOINT only path motions do, #IGNORE only spline segments. It may do so only in a data set that no other
+/// instruction uses.
 bool OrientationGivesWay(const Written& instruction, std::string_view before, std::string_view after) {
     const std::regex orientation(R"(ORI_TYP #[A-Z_]+)");
     const bool segment = instruction.command == "SPLINE";
@@ -222,12 +222,9 @@ private:
         const bool staysTheSame = IsUpToDate(instruction) && instruction.variant != "WAIT_FOR";
         if (!Open(instruction)) return;
         if (!rig_.Do("accept")) {
-            // Another instruction with the same data set can bring in what this form would refuse, and so can a block
-            // change, which replays the changes without the checks of an acceptance.
-            const bool replayed = replayed_.contains(rig_.Host().FileName() + instruction.text);
-            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType") ||
-                        (replayed &&
-                         (Contains(rig_.Output(), "InvalidMOXName") || Contains(rig_.Output(), "InvalidFieldSize"))))
+            // Another instruction with the same data set can bring in what this form would refuse. A block change
+            // writes nothing that an acceptance refuses.
+            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType"))
                 << rig_.Output();
             return rig_.GiveUp();
         }
@@ -237,7 +234,10 @@ private:
         if (!staysTheSame) return;
         EXPECT_EQ(written.text, HasOwnTarget(instruction) ? instruction.text : WithoutCollisionDetection(instruction));
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
-            if (OrientationGivesWay(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
+            if (OrientationGivesWay(instruction, dataBefore_[name], rig_.Declarations()[name]) &&
+                !NamedByAnother(instruction, name)) {
+                continue;
+            }
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
@@ -258,6 +258,15 @@ private:
         const auto again = Inspect(instruction);
         EXPECT_EQ(again.Values(), first.Values()) << instruction.text;
         EXPECT_EQ(again.params, first.params) << instruction.text;
+    }
+
+    /// Whether another instruction of the program names the point or data set. The block that holds a segment names
+    /// what the segment does.
+    bool NamedByAnother(const Written& instruction, std::string_view name) const {
+        return std::ranges::any_of(before_, [&](const Written& other) {
+            return other.line != instruction.line && !Contains(other.text, instruction.text) &&
+                   Mentions(other.Code(), name);
+        });
     }
 
     /// Whether a motion's target is a point of its own program, or, like HOME, one that only the controller declares.
@@ -330,7 +339,6 @@ private:
             if (after[i].text == before[i].text) continue;
             changedVariants.insert(after[i].variant);
             Remember(after[i]);
-            replayed_.insert(rig_.Host().FileName() + after[i].text);
         }
         EXPECT_LE(changedVariants.size(), 1);
         for (const auto& name : Differences(dataBefore, rig_.Declarations())) {
@@ -544,7 +552,6 @@ private:
     std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
-    std::set<std::string> replayed_;                    ///< by program and text, what a block change has written
     std::set<std::string>& writtenKinds_;
     /// What the acceptances of this step have written, each with the event that the log is to tell of it.
     std::vector<std::pair<std::string, Written>> accepted_;
