@@ -148,9 +148,8 @@ bool OrientationGivesWay(const Written& instruction, std::string_view before, st
 /// A signal's name that the operator opened and left empty is no name, and is not shown when the line is opened again.
 View WithoutEmptyName(View view) {
     if (!IsOneOf(view.command, "OUT", "WAIT_FOR")) return view;
-    std::erase_if(view.fields, [](const panel::ShownField& field) {
-        return field.kind == FieldKind::Free && field.value.empty();
-    });
+    std::erase_if(view.fields,
+                  [](const panel::ShownField& field) { return field.kind == FieldKind::Free && field.value.empty(); });
     return view;
 }
 
@@ -175,9 +174,9 @@ public:
         } else if (before_.size() > kLongestProgram) {
             Delete();
         } else {
-            const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
-                                &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
-                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander,
+            const auto steps = {&Sequence::Insert,     &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
+                                &Sequence::Change,     &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
+                                &Sequence::Reopen,     &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander,
                                 &Sequence::LookBetween};
             (this->*dice_.Pick(steps))();
         }
@@ -204,6 +203,11 @@ private:
     /// `record` is the event that the change log is to tell of the written line.
     bool FinishForm(std::string_view record) {
         operator_.Fiddle();
+        if (rig_.Form() != nullptr && rig_.Form()->Command() == "MOVE" && dice_.OneIn(10)) {
+            HandOverToSeam();
+            ExpectNothingWritten();
+            return false;
+        }
         if (rig_.Form() != nullptr && dice_.OneIn(8)) operator_.TouchUp(1 + dice_.Below(2));
         if (dice_.OneIn(6) || !operator_.Accept()) {
             rig_.GiveUp();
@@ -407,6 +411,34 @@ private:
         EXPECT_EQ(rig_.Program(), program);
         EXPECT_EQ(Differences(rig_.Declarations(), data), std::vector<std::string>());
         return view;
+    }
+
+    /// The seam package takes the motion over with the values that the form shows, those of its clause by key.
+    void HandOverToSeam() {
+        constexpr std::string_view kOwnerTag = "handover #ORVOMVVELMOD#";
+        std::vector<std::string> shown;
+        const bool path = IsOneOf(rig_.Form()->Variant(), "LIN", "CIRC");
+        for (const auto& field : rig_.Form()->Fields()) {
+            if (field.kind == FieldKind::Static) continue;
+            shown.push_back(field.kind == FieldKind::Real ? RealToText(LeadingNumber(field.value)) : field.value);
+        }
+        rig_.Do("key 100 START");
+        ASSERT_EQ(rig_.Form(), nullptr);
+        const auto& printed = rig_.Output();
+        const auto start = printed.find(kOwnerTag);
+        ASSERT_NE(start, std::string::npos) << printed;
+        const auto output = Trim(std::string_view(printed).substr(start, printed.find('\n', start) - start));
+        std::vector<std::string> handedOver;
+        for (const auto part : Split(output.substr(kOwnerTag.size()), "@MV@")) {
+            if (part.empty()) continue;
+            ASSERT_TRUE(part.starts_with("%P ")) << output;
+            for (const auto entry : Split(part.substr(3), ", ")) {
+                ASSERT_NE(entry.find(':'), std::string_view::npos) << output;
+                handedOver.emplace_back(entry.substr(entry.find(':') + 1));
+            }
+        }
+        if (!path) shown.clear();
+        EXPECT_EQ(handedOver, shown) << output;
     }
 
     // What has to hold afterwards
