@@ -2,11 +2,13 @@
 
 #include "catalog/catalog.h"
 #include "catalog/condition_forms.h"
+#include "catalog/io_forms.h"
 #include "catalog/motion_sync.h"
 #include "catalog/param_access.h"
 #include "catalog/velocity.h"
 #include "codegen/last_used.h"
 #include "package/changes.h"
+#include "package/criteria.h"
 #include "package/fill_rules.h"
 #include "package/offered_values.h"
 #include "program/coop.h"
@@ -62,12 +64,20 @@ void ApplyParams(PackageState& state, const FillRequest& request) {
         return;
     }
     // What another package hands back in a tag need not be all of the line.
-    if (!request.params.empty() && request.tag == nullptr) ClearFieldsOutsideFold(state, form, request.params);
-    SetMotionParams(state, form, request.params);
+    if (!request.params.empty() && request.tag == nullptr) {
+        ClearFieldsOutsideFold(state, form, request.params);
+        StopWhereCriterionLeftOut(form, request.params);
+    }
+    if (const auto unheld = SetMotionParams(state, form, request.params)) {
+        RefuseListEntry(state, *unheld);
+        return;
+    }
     SelectStoredValues(state, form, request.params);
     RestoreOwnType(form);
     if (request.tag != nullptr && IsSynchronised(form)) {
-        form.SetParams(GetSyncString(state, request.tag->synchronisation));
+        if (const auto unheld = form.SetParams(GetSyncString(state, request.tag->synchronisation))) {
+            RefuseListEntry(state, *unheld);
+        }
     }
 }
 
@@ -81,15 +91,21 @@ void FillOrdinaryForm(PackageState& state, const FillRequest& request) {
     if (state.Failed()) return;
 
     ApplyParams(state, request);
+    if (state.Failed()) return;
     FollowVelUnit(state, form);
     SetIlfSuggestions(state);
-    if (state.Failed() || request.valuesOnly) return;
+    if (state.Failed()) return;
+    // A line that opens as another form is still checked as the one it was written from.
+    if (request.valuesOnly) {
+        CheckOfferedValues(state, request.params);
+        return;
+    }
     // A refresh keeps what the operator's change of the data set has left. A paste and a block change show no form,
     // so they write the data set as it stands.
     if (!state.IsPasting() && !state.BlockChangeRunning) {
         DropForeignOrientation(state, form, /*namedByOperator=*/request.sameForm);
     }
-    ApplyFillRules(state, request.fileName);
+    ApplyFillRules(state, request.fileName, request.params);
     if (!state.Failed()) CheckOfferedValues(state, request.params);
 }
 
