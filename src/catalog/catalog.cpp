@@ -143,14 +143,12 @@ void ExitIlfCatalog(CatalogState& state) {
     state.ParamListCatalog.Clear();
 }
 
-void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params) {
+void StartFromBuiltForm(CatalogState& state, CInlineForm& form) {
     for (int position = 1; position <= form.count(); ++position) {
-        CField& field = *form.Field(position);
-        // A fold stores every field but the statics. A spline segment leaves out those it hides, which the operator
-        // may show again: they must not show what another segment held there. A malformed entry names no field
-        // here: the reader refuses it.
-        if (field.Is<CStaticField>() || GetFoldParamValue(params, position)) continue;
-        if (const CField* built = FindBuiltField(state, form, position)) TakeBuiltValue(field, *built);
+        if (const CField* built = FindBuiltField(state, form, position)) TakeBuiltValue(*form.Field(position), *built);
+    }
+    for (const auto& name : form.Paramlists()) {
+        if (const auto* list = state.ParamListCatalog.Find(name)) (*list)->TakeDefaultRecord();
     }
 }
 

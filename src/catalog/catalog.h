@@ -9,11 +9,12 @@ void InitIlfCatalog(CatalogState& state);
 /// Empties both catalogues.
 void ExitIlfCatalog(CatalogState& state);
 
-/// The catalogue's form still holds the line opened before, and a fold need not name every field that it stores: an
-/// older one lacks the fields added since, and a spline segment leaves out those it hides. Each field but the statics
-/// that these parameters do not name gets the value that the form was built with, before the parameters go in. A name
-/// gets none, since the built one may well be that of another motion's point or data set: the operator names one before
+/// The catalogue's form still holds the line opened before, and so do the parameter lists that all forms share. A line
+/// that is stored starts from the form as it was built instead: every field, statics too, gets the value that it was
+/// built with, and every list that the form names the values of the controller's default record. What the line's fold
+/// and data sets hold goes in after that, and what they leave out stays what the robot would run with. A name gets no
+/// value, since the built one may well be that of another motion's point or data set: the operator names one before
 /// the line is accepted.
-void ClearFieldsOutsideFold(CatalogState& state, CInlineForm& form, std::string_view params);
+void StartFromBuiltForm(CatalogState& state, CInlineForm& form);
 
 }  // namespace deravidedoz

@@ -97,7 +97,8 @@ void SetCpVelUnitValue(CatalogState& state, std::string_view params, CInlineForm
     if (form.Has(kUserUnit)) {
         if (!stored) ResetVelUnit(state, form);
     } else if (stored && stored->value != kMetresPerSecond) {
-        ConvertCpVelUnit(state, kStaticUnit, form);
+        // The label stays "m/s": only the velocity is converted.
+        ConvertCpVelocity(state, stored->value, form);
     }
 }
 
@@ -114,9 +115,13 @@ std::optional<std::string> SetMotionParams(CatalogState& state, CInlineForm& for
 }
 
 void ConvertCpVelUnit(CatalogState& state, std::string_view unitKey, CInlineForm& form) {
+    if (form.Has(unitKey)) ConvertCpVelocity(state, form.ValueOf(unitKey), form);
+}
+
+void ConvertCpVelocity(CatalogState& state, std::string_view unit, CInlineForm& form) {
     auto* velocity = form.Find<CFloatField>("CP_VEL");
-    if (velocity == nullptr || !form.Has(unitKey)) return;
-    const auto factor = Factor(state, form.ValueOf(unitKey));
+    if (velocity == nullptr) return;
+    const auto factor = Factor(state, unit);
     if (!factor) return;
     const auto converted = state.Tools->DoubleToText(state.Tools->RoundDouble(velocity->Value() / *factor, 5));
     ResetVelUnit(state, form);

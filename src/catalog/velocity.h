@@ -38,6 +38,8 @@ std::optional<std::string> SetMotionParams(CatalogState& state, CInlineForm& for
                      std::optional<std::string_view> fileName = {});
 /// Converts the velocity from the unit in the field `unitKey` into m/s.
 void ConvertCpVelUnit(CatalogState& state, std::string_view unitKey, CInlineForm& form);
+/// Converts the velocity from that unit into m/s.
+void ConvertCpVelocity(CatalogState& state, std::string_view unit, CInlineForm& form);
 
 /// Gives the form the velocity that was used last, in the unit that it shows.
 void SuggestCpVelocity(CatalogState& state, CInlineForm& form);

@@ -9,6 +9,7 @@
 #include "model/helpers.h"
 #include "model/inline_form.h"
 #include "model/services.h"
+#include "program/points.h"
 
 namespace deravidedoz {
 namespace {
@@ -56,9 +57,7 @@ public:
         // Frame data of this name cannot be declared twice. Were the point left behind, a second paste would take
         // it for known and move to it in those frames.
         if (hasFrames && Declares("F" + field->GetValue())) return false;
-        // Declared as the other type, a point in axis angles would lose them.
-        const bool inAxes = Contains(*point, "E6AXIS");
-        const bool declared = Declare(inAxes ? "E6AXIS" : "E6POS", "X" + field->GetValue(), *point);
+        const bool declared = Declare(PointTypeOf(*point), "X" + field->GetValue(), *point);
         return (!frames || Declare("FDAT", "F" + field->GetValue(), *frames)) && declared;
     }
 

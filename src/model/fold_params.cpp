@@ -93,8 +93,11 @@ std::optional<std::string> CInlineForm::SetParams(std::string_view text, std::op
         VisitEntries(*state_, entries, Strays::Ignore, [&](const ParamEntry& entry) {
             const int position = entry.Number();
             if (!seen.insert(position).second) throw Failure(Concat("two entries for field ", position));
+            // A label is the form's own: an entry that names one, as a damaged fold may, would change it in every
+            // line opened after this one.
             CField* field = Field(position);
-            if (field != nullptr && !field->SetStoredValue(entry.Value()) && !unheld) unheld = entry.Value();
+            if (field == nullptr || field->Is<CStaticField>()) return;
+            if (!field->SetStoredValue(entry.Value()) && !unheld) unheld = entry.Value();
         });
     });
     return unheld;

@@ -22,6 +22,13 @@ void TakeStoredValue(CField& field, std::string_view value) {
     }
 }
 
+/// Whether the field can hold the stored value as it stands, rather than keeping some other one. The controller
+/// sees to it that a number is one.
+bool Holds(const CField& field, std::string_view value) {
+    const auto* list = dynamic_cast<const CListField*>(&field);
+    return list == nullptr || list->PositionOf(value).has_value();
+}
+
 }  // namespace
 
 void CGroup::Prefix(std::string_view prefix) {
@@ -52,14 +59,28 @@ std::unique_ptr<HostStructValue> CGroup::ReadDataSet(std::string_view dataSet) c
 }
 
 void CGroup::ReadActualValues() {
+    unreadable_.reset();
     const auto stored = Enable() ? ReadDataSet(dataSet_) : nullptr;
     if (!stored) return;
     for (const CParam& param : params_) {
         auto member = stored->GetMember(param.Var);
+        if (member && !unreadable_ && param.Enable() && !Holds(param.Value(), Trim(*member))) {
+            unreadable_ = std::string(Trim(*member));
+        }
         // An old data set may lack a member, which must not keep the value of whatever line was open before.
         if (!member && !param.Absent.empty()) member = param.Absent;
         const auto defaults = member ? nullptr : ReadDataSet(kDefaultRecord);
         if (defaults) member = defaults->GetMember(param.Var);
+        if (member) TakeStoredValue(param.Value(), Trim(*member));
+    }
+}
+
+void CGroup::TakeDefaultRecord() {
+    unreadable_.reset();
+    const auto defaults = ReadDataSet(kDefaultRecord);
+    for (const CParam& param : params_) {
+        auto member = defaults ? defaults->GetMember(param.Var) : std::nullopt;
+        if (!member && !param.Absent.empty()) member = param.Absent;
         if (member) TakeStoredValue(param.Value(), Trim(*member));
     }
 }

@@ -98,6 +98,10 @@ void CParamList::ForgetEdits() {
     for (CGroup& group : groups_) group.ForgetEdits();
 }
 
+void CParamList::TakeDefaultRecord() {
+    for (CGroup& group : groups_) group.TakeDefaultRecord();
+}
+
 void CParamList::SetActualParamList(std::string_view values) {
     const auto entries = AdmitEntries(*state_, values);
     if (entries.empty()) return;

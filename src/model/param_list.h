@@ -90,6 +90,11 @@ public:
     void StructPath(std::string_view dataSet);
     /// The edit is over: what the operator changed may be read over again.
     void ForgetEdits() { edited_ = false; }
+    /// Gives every parameter the value of the controller's default record, which is what a data set that is not
+    /// declared, or a member that it lacks, stands for. A stored line starts from there, not from the line before.
+    void TakeDefaultRecord();
+    /// The first value of the data set read last that a shown parameter cannot hold, since its list does not offer it.
+    const std::optional<std::string>& Unreadable() const { return unreadable_; }
 
     void AddParamFull(CParam param, const ParamOptions& options);
     void AddParam(CParam param);
@@ -128,6 +133,7 @@ private:
     std::string fileName_;
     std::string dataSet_;
     std::string lastFile_;  ///< the last `fileName_` that was not empty
+    std::optional<std::string> unreadable_;
     bool edited_ = false;
 };
 
@@ -168,6 +174,7 @@ public:
     /// Whether every parameter of these groups is hidden.
     static bool IsEmpty(const KeyedCollection<CGroup>& groups);
     void ForgetEdits();
+    void TakeDefaultRecord();
 
     /// Takes the host's values: "%P group:parameter:value, ...".
     void SetActualParamList(std::string_view values);

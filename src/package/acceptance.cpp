@@ -43,7 +43,7 @@ void ReadDeletedLine(PackageState& state, CInlineForm& form, const Instruction& 
     }
     if (form.IsSplineSegment()) form.SplineAccessByKey(line.params);
     // The points named below are the deleted line's own, not those of the line opened before.
-    ClearFieldsOutsideFold(state, form, line.params);
+    StartFromBuiltForm(state, form);
     GetCpVelUnitValue(state, line.params, form);
     form.SetParams(line.params);
 }
@@ -97,6 +97,7 @@ void SettleSplineBlock(PackageState& state) {
 
 std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode) {
     state.HostCallMode = mode;
+    PrepareLineRecord(state, line, mode);
     if (state.DisplayOutdated) {
         // Nothing is written that the operator has not seen.
         state.ModulProcActive = true;
@@ -107,7 +108,6 @@ std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode
         DeleteLine(state, line);
         return callback::kNone;
     }
-    if (mode == call_mode::kChange) WriteChangeLogTo(state, line);
     if ((mode == call_mode::kReopen && !OpenForm(state, line)) ||
         (mode == call_mode::kPaste && !InsertCopiedMotions(state, line))) {
         SetLastError(state, Status::Failed);
@@ -122,9 +122,6 @@ std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode
     }
     const bool operatorsEdit = mode == call_mode::kInsert || mode == call_mode::kChange;
     if (flags == callback::kAccepted && operatorsEdit && !state.BlockChangeRunning) ForgetVanishedChanges(state);
-    if (flags == callback::kAccepted && !state.Failed() && mode == call_mode::kInsert && line.command != "MOVE") {
-        LogNewLine(state, line);
-    }
     return flags;
 }
 

@@ -1,5 +1,7 @@
 #include "package/change_log.h"
 
+#include <utility>
+
 #include "catalog/condition_forms.h"
 #include "model/inline_form.h"
 #include "model/services.h"
@@ -14,15 +16,15 @@ HostLog& ChangeLog(PackageState& state) {
     return *state.ChangeLog;
 }
 
-std::string LineLabel(const Instruction& line) {
-    return Concat("SN", line.lineNo < 0 ? "" : " ", line.lineNo, ':');
+std::string LineLabel(std::int16_t lineNo) {
+    return Concat("SN", lineNo < 0 ? "" : " ", lineNo, ':');
 }
 
 /// What a stored line says. That of a condition is taken from its fold, since the form may not have its shape.
-std::string StoredDisplay(PackageState& state, const Instruction& line) {
+std::string StoredDisplay(PackageState& state, std::int16_t lineNo) {
     if (state.CurrentIlf->Keyword != kConditionKeyword) return state.CurrentIlf->GetDisplay();
     const auto module = state.EditModel().FillMoxModule();
-    return std::string(CMoxModel::MatchDisplayedText(CMoxModel::GetFoldStartLine(module.get(), line.lineNo)));
+    return std::string(CMoxModel::MatchDisplayedText(CMoxModel::GetFoldStartLine(module.get(), lineNo)));
 }
 
 }  // namespace
@@ -30,34 +32,42 @@ std::string StoredDisplay(PackageState& state, const Instruction& line) {
 void ResetChangeLog(PackageState& state) {
     ChangeLog(state).Reset();
     state.ChangeLogFrom.clear();
+    state.AcceptedLine.reset();
 }
 
 void WriteChangeLogFrom(PackageState& state, const Instruction& line) {
     if (line.params.empty() || !state.ChangeLogOn || state.HostCallMode != call_mode::kChange) return;
-    state.ChangeLogFrom = Concat(LineLabel(line), " From: ", StoredDisplay(state, line));
+    state.ChangeLogFrom = Concat(LineLabel(line.lineNo), " From: ", StoredDisplay(state, line.lineNo));
     ChangeLog(state).Event("Change");
     ChangeLog(state).Detail(state.ChangeLogFrom);
 }
 
-void WriteChangeLogTo(PackageState& state, const Instruction& line) {
-    if (!state.CurrentIlf || !state.ChangeLogOn) return;
+void PrepareLineRecord(PackageState& state, const Instruction& line, std::int16_t mode) {
+    state.AcceptedLine.reset();
+    // New motions are left out of the log.
+    if (mode == call_mode::kInsert && line.command != "MOVE") state.AcceptedLine = {"New", line.lineNo, line.fileName};
+    if (mode == call_mode::kChange) state.AcceptedLine = {"Change", line.lineNo, line.fileName};
+}
+
+void WriteLineRecord(PackageState& state) {
+    const auto record = std::exchange(state.AcceptedLine, std::nullopt);
+    if (!record || !state.CurrentIlf || !state.ChangeLogOn) return;
+    if (record->event == "New") {
+        WriteLog(state, "New", LineLabel(record->lineNo) + state.CurrentIlf->GetDisplay(), kChangeOrigin);
+        return;
+    }
     auto& log = ChangeLog(state);
-    log.Detail(Concat(" To:", state.CurrentIlf->GetDisplay(), " (", line.fileName, ')'));
+    log.Detail(Concat(" To:", state.CurrentIlf->GetDisplay(), " (", record->fileName, ')'));
     log.Write(kChangeOrigin);
-    // A held or rejected acceptance is followed by another one, whose record tells the line's old state once more
-    // and only its own new one.
+    // Should the host accept the line once more, that record tells its old state again, and only its own new one.
     log.Reset();
     if (state.ChangeLogFrom.empty()) return;
     log.Event("Change");
     log.Detail(state.ChangeLogFrom);
 }
 
-void LogNewLine(PackageState& state, const Instruction& line) {
-    WriteLog(state, "New", LineLabel(line) + state.CurrentIlf->GetDisplay(), kChangeOrigin);
-}
-
 void LogDeletedLine(PackageState& state, const Instruction& line) {
-    WriteLog(state, "Delete", Concat(LineLabel(line), StoredDisplay(state, line), " (", line.fileName, ')'),
+    WriteLog(state, "Delete", Concat(LineLabel(line.lineNo), StoredDisplay(state, line.lineNo), " (", line.fileName, ')'),
              kChangeOrigin);
 }
 

@@ -87,7 +87,7 @@ bool ConvertPtpToSpline(PackageState& state, Instruction& line) {
     const auto motion = FindInlineForm(state, line.command, line.variant, line.lineNo).form;
     if (!motion) return false;
     SetSplineParamAccess(state, *motion);
-    ClearFieldsOutsideFold(state, *motion, line.params);
+    StartFromBuiltForm(state, *motion);
     SetMotionParams(state, *motion, line.params, state.InsertFileName);
     ConvertCpVelUnit(state, "USR_VEL_UNIT", *motion);
 
@@ -111,7 +111,7 @@ bool ConvertSplineToPtp(PackageState& state, Instruction& line) {
     // frames to move in.
     if (!segment || !state.CopyModel || !state.CopyModel->KnowsSplineParent()) return false;
     segment->GetSplineKEYS(line.params);
-    ClearFieldsOutsideFold(state, *segment, line.params);
+    StartFromBuiltForm(state, *segment);
     segment->SetParams(line.params, state.InsertFileName);
 
     const auto motion = Counterpart(state, line);

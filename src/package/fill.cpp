@@ -57,17 +57,21 @@ void RestoreOwnType(const CInlineForm& form) {
     }
 }
 
+/// A line that is stored, as against a new one or the refresh of an open form.
+bool IsStored(const FillRequest& request) {
+    return !request.params.empty() || request.tag != nullptr;
+}
+
 void ApplyParams(PackageState& state, const FillRequest& request) {
     auto& form = *state.CurrentIlf;
+    // Whatever the line does not hold is what the robot runs with, never what the line opened before has left.
+    if (IsStored(request)) StartFromBuiltForm(state, form);
     if (form.Keyword == "COMMENT" && !request.params.empty()) {
         form.SetCommentParamsILF(request.params);
         return;
     }
-    // What another package hands back in a tag need not be all of the line.
-    if (!request.params.empty() && request.tag == nullptr) {
-        ClearFieldsOutsideFold(state, form, request.params);
-        StopWhereCriterionLeftOut(form, request.params);
-    }
+    // A tag that another package hands back need not be all of the line.
+    if (!request.params.empty() && request.tag == nullptr) StopWhereCriterionLeftOut(form, request.params);
     if (const auto unheld = SetMotionParams(state, form, request.params)) {
         RefuseListEntry(state, *unheld);
         return;
@@ -107,6 +111,7 @@ void FillOrdinaryForm(PackageState& state, const FillRequest& request) {
     }
     ApplyFillRules(state, request.fileName, request.params);
     if (!state.Failed()) CheckOfferedValues(state, request.params);
+    if (!state.Failed() && IsStored(request)) CheckStoredDataSets(state);
 }
 
 }  // namespace

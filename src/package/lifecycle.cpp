@@ -8,6 +8,7 @@
 #include "model/param_list.h"
 #include "model/services.h"
 #include "package/change_log.h"
+#include "package/package_tag.h"
 
 namespace deravidedoz {
 
@@ -47,6 +48,7 @@ void ForgetOperatorsEdits(PackageState& state) {
 }
 
 void EndEdit(PackageState& state) {
+    if (state.CurrentIlf) Attempt([&] { StripSyncParams(state); });
     Attempt([&] { ResetIoIlf(state); });
     if (state.Client) state.BeforeFrameChange.Restore(*state.Client);
     DropEditState(state);

@@ -6,6 +6,7 @@
 #include "catalog/coop_forms.h"
 #include "catalog/io_forms.h"
 #include "model/param_entries.h"
+#include "model/param_list.h"
 #include "model/services.h"
 #include "package/criteria.h"
 
@@ -114,6 +115,16 @@ void CheckOfferedValues(PackageState& state, std::string_view params) {
             while (!Offers(state, list, list.pos())) list.pos(list.pos() + 1);  // an enabled list offers something
         }
     });
+}
+
+void CheckStoredDataSets(PackageState& state) {
+    for (const auto& field : state.CurrentIlf->Fields()) {
+        const auto* named = dynamic_cast<const CParamListField*>(field.get());
+        if (named == nullptr || !named->Enable()) continue;
+        for (const CGroup& group : named->List().Groups()) {
+            if (const auto& value = group.Unreadable()) return RefuseListEntry(state, *value);
+        }
+    }
 }
 
 }  // namespace deravidedoz

@@ -17,5 +17,8 @@ void SelectStoredValues(const PackageState& state, const CInlineForm& form, std:
 /// Refuses a stored value that a shown list does not offer, and an approximation that a hidden list does not hold.
 /// Any other such value gives way to the first one offered.
 void CheckOfferedValues(PackageState& state, std::string_view params);
+/// Refuses a stored line whose data sets hold a value that the list of a shown parameter does not offer, such as a tool
+/// beyond the cell's. Left alone, the parameter would keep another value and write it into the data set.
+void CheckStoredDataSets(PackageState& state);
 
 }  // namespace deravidedoz

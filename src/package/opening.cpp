@@ -105,8 +105,10 @@ bool ReadPlace(PackageState& state, const Instruction& line, std::int16_t edMode
     auto& form = *state.CurrentIlf;
     if (form.ParentKey == "SPL_PARENT") {
         form.SplineAccessByKey(line.params);
+        // A stored segment that cannot be read is refused here, before the controller's requests are answered.
+        form.SetParams(line.params);
         state.EditModel().ProgLineNo = line.lineNo;
-        if (!FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
+        if (state.Failed() || !FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
             ShowMessageDb(state, kSplineDataMissing, "SplineParameter");
             return Refuse(state, Status::Failed);
         }

@@ -21,6 +21,13 @@ struct Instruction {
     std::string variant;
 };
 
+/// The record of an accepted line, which is written together with the line's text.
+struct LineRecord {
+    std::string event;  ///< "New" or "Change"
+    std::int16_t lineNo = 0;
+    std::string fileName;
+};
+
 /// The whole state of one package object.
 struct PackageState : CodegenState {
     using CodegenState::CodegenState;
@@ -35,11 +42,12 @@ struct PackageState : CodegenState {
     bool ParamListChangedInBlock = false;             ///< tool, base or mode of an existing line were changed
     bool FrameWarningShown = false;
     std::string ChangeLogFrom;     ///< the first half of the change record, the line as it was when it was opened
+    std::optional<LineRecord> AcceptedLine;  ///< what the log is to say once the accepted line is written
     bool DisplayOutdated = false;  ///< a change broke off half done, and the host still shows the form as it was
 
     std::int16_t InsertEdMode = 0;  ///< where the lines of a paste are to go
     bool CoopListUpdated = false;   ///< the REMOTE forms have yet to hear of new partners
-    std::string MotionSyncTail;     ///< the motion that was opened last, as another package wants it
+    std::string MotionSyncTail;     ///< the last motion edited, as another package wants it
     std::unique_ptr<HostLog> ChangeLog;
 };
 

@@ -37,6 +37,7 @@ std::string TruncateSyncParams(const CInlineForm& form) {
 std::optional<std::string> CancelForeignIlf(PackageState& state, std::string_view command) {
     const auto owner = GetOwnerPackageTag(command);
     if (!owner) return std::nullopt;
+    // Ending the edit takes the motion as the operator has left it.
     EndEdit(state);
     return Concat(*owner, state.MotionSyncTail);
 }

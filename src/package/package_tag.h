@@ -22,7 +22,8 @@ struct PackageTagParts {
 std::optional<std::string> CancelForeignIlf(PackageState& state, std::string_view command);
 /// Nothing for an ordinary parameter text.
 std::optional<PackageTagParts> SplitPackageTag(PackageState& state, std::string_view params);
-/// Keeps the tag of the form that has just been filled in `MotionSyncTail`.
+/// Keeps the tag of the current form, as it stands, in `MotionSyncTail`: once it is filled, and again when its edit
+/// ends, so that what is handed over is what the operator has set.
 void StripSyncParams(PackageState& state);
 
 }  // namespace deravidedoz

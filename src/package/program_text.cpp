@@ -3,6 +3,7 @@
 #include "catalog/param_access.h"
 #include "codegen/torque.h"
 #include "package/call_frame.h"
+#include "package/change_log.h"
 #include "package/lifecycle.h"
 #include "program/frames.h"
 #include "program/points.h"
@@ -103,6 +104,8 @@ GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, s
         if (!code.text.empty()) CompleteMotion(state, code.text, fileName);
         // The host asks again at the line that is referred to, so the edit goes on.
         const bool finished = code.flags != callback::kLineReference;
+        // The last that can fail, so that the log tells of no line that is not written.
+        if (finished && !code.text.empty() && !state.Failed()) WriteLineRecord(state);
         if (finished && mode == call_mode::kPaste) {
             EndEdit(state);
         } else if (!state.Failed()) {

@@ -44,6 +44,25 @@ std::size_t FindLastTag(std::string_view line) {
     return kNowhere;
 }
 
+/// Where the aggregate at the start of the text closes. A brace in a text in quotes, such as a controller's name, is
+/// part of the text, and an aggregate inside is taken whole.
+std::size_t AggregateEnd(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (text[at] == '{') {
+            ++depth;
+        } else if (text[at] == '}' && --depth == 0) {
+            return at;
+        }
+    }
+    return kNowhere;
+}
+
 /// A group (0: all) of the pattern's only match.
 std::string OnlyMatch(ModelState& state, std::string_view text, std::string_view pattern, std::size_t group) {
     std::string matched;
@@ -92,7 +111,7 @@ std::vector<std::string_view> CMoxModel::MatchCurlyBracketsStream(std::string_vi
     std::vector<std::string_view> contents;
     while (std::ssize(contents) < count) {
         block = SkipWhiteSpace(block);
-        const auto end = block.find('}');
+        const auto end = AggregateEnd(block);
         const auto colon = block.substr(0, end).find(':');
         if (!block.starts_with('{') || end == kNowhere || colon == kNowhere) break;
         if (!IsValidIdentifier(block.substr(1, colon - 1))) break;

@@ -116,7 +116,8 @@ public:
     static std::string_view GetKeywordFromFold(std::string_view foldLine, std::string_view separator = ",");
     /// What the editor shows of a fold line; empty when the line has no metadata.
     static std::string_view MatchDisplayedText(std::string_view foldLine);
-    /// The members of the first `count` aggregates of a whole array's value.
+    /// The members of the first `count` aggregates of a whole array's value, each taken whole: a text in quotes may
+    /// hold a brace.
     static std::vector<std::string_view> MatchCurlyBracketsStream(std::string_view block, int count);
     /// The digits of "Line:12;", and the match of a pattern. Empty unless it occurs exactly once; a failure of the
     /// host becomes `Status::Failed`.

@@ -96,9 +96,8 @@ bool CPointCopy::CopyPreviousPoint() {
     if (previous == nullptr) return false;
     const auto value = client_->GetVar(PointPath(question_.modulePath, previous->Value()));
     if (!value) return false;
-    const std::string_view type = Contains(*value, "E6AXIS") ? "E6AXIS" : "E6POS";
     return DeclareInDataList(*client_, question_.modulePath,
-                             Concat("DECL ", type, ' ', PointVariable(question_.pointName), '=', *value));
+                             Concat("DECL ", PointTypeOf(*value), ' ', PointVariable(question_.pointName), '=', *value));
 }
 
 // CPointExist

@@ -35,6 +35,11 @@ std::string PointPath(std::string_view modulePath, std::string_view pointName) {
     return Concat(modulePath, '/', PointVariable(pointName));
 }
 
+std::string_view PointTypeOf(std::string_view value) {
+    // Both axis types name themselves in the value; no member of a point does.
+    return Contains(ToUpper(value), "AXIS") ? "E6AXIS" : "E6POS";
+}
+
 bool HasValidName(ModelState& state, const CField& field) {
     return !field.GetValue().empty() && state.Tools->IsValidMoxName(field.DataName());
 }

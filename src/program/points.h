@@ -28,6 +28,9 @@ CParamListField* FindFramePoint(const CInlineForm& form);
 /// "XP1" for "P1".
 std::string PointVariable(std::string_view pointName);
 std::string PointPath(std::string_view modulePath, std::string_view pointName);
+/// The type under which a copy of a point with this value is declared: one in axis angles, of either axis type, stays
+/// one, since declared as a Cartesian point it would be taken for a position in millimetres.
+std::string_view PointTypeOf(std::string_view value);
 
 /// Whether the field's value, behind its prefix, can be the name of a variable.
 bool HasValidName(ModelState& state, const CField& field);

@@ -112,9 +112,29 @@ double LeadingNumber(std::string_view text) {
 
 std::string RealToText(double value) {
     if (value == 0) return "0";
-    std::array<char, 400> buffer;  // the longest double has 327 characters in this form
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return {buffer.data(), result.ptr};
+    // The shortest digits come in the scientific form; written out in full, a large number would otherwise get
+    // the digits of its binary value, which are exact but not what was typed.
+    std::array<char, 32> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const std::string_view scientific(buffer.data(), result.ptr);
+    if (!std::isfinite(value)) return std::string(scientific);
+    const auto e = scientific.find('e');
+    const bool negative = scientific.starts_with('-');
+    std::string digits(scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0)));
+    std::erase(digits, '.');
+    // The point stands after this many digits; it may lie before the first or after the last.
+    const int point = 1 + ParseWhole<int>(scientific.substr(e + 1)).value_or(0);
+    const int count = static_cast<int>(digits.size());
+    std::string text = negative ? "-" : "";
+    if (point <= 0) {
+        Append(text, "0.", std::string(static_cast<std::size_t>(-point), '0'), digits);
+    } else if (point >= count) {
+        Append(text, digits, std::string(static_cast<std::size_t>(point - count), '0'));
+    } else {
+        Append(text, std::string_view(digits).substr(0, static_cast<std::size_t>(point)), '.',
+               std::string_view(digits).substr(static_cast<std::size_t>(point)));
+    }
+    return text;
 }
 
 }  // namespace deravidedoz

@@ -39,7 +39,8 @@ bool ToBool(std::string_view text);
 /// A number too large for a `double` gives an infinity of its sign.
 double LeadingNumber(std::string_view text);
 
-/// The shortest decimal that reads back the same, with no exponent and no "-0".
+/// The decimal with the fewest digits that reads back the same, written out in full: no exponent, so 1E23 is a 1 and
+/// 23 zeros, and no "-0".
 std::string RealToText(double value);
 
 }  // namespace deravidedoz

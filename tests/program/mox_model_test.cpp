@@ -150,6 +150,10 @@ TEST_F(MoxModel, TakesOnlyAMatchThatIsTheOnlyOne) {
 TEST_F(MoxModel, ReadsTheLeadingAggregatesOfAnArray) {
     EXPECT_EQ(CMoxModel::MatchCurlyBracketsStream(" {T: A 1 } {:B 2}{T: C}", 2), (Views{"A 1", "B 2"}));
     EXPECT_EQ(CMoxModel::MatchCurlyBracketsStream("{T: A} x {T: B}", 16), Views{"A"});
+    // A brace in a text is part of it, and an aggregate inside is taken whole.
+    EXPECT_EQ(CMoxModel::MatchCurlyBracketsStream(R"({T: N[] "Fo}ur"} {T: N[] "{", F {FRAME: X 1}} {T: C})", 16),
+              (Views{R"(N[] "Fo}ur")", R"(N[] "{", F {FRAME: X 1})", "C"}));
+    EXPECT_EQ(CMoxModel::MatchCurlyBracketsStream(R"({T: A} {T: N[] "x})", 16), Views{"A"});
     for (const auto* text : {"", "{", "{A 1}", "{T: A", "{A 1} {T: B}", "{A B: C}"}) {
         EXPECT_EQ(CMoxModel::MatchCurlyBracketsStream(text, 16), Views{}) << text;
     }

@@ -1,6 +1,11 @@
 #include "text/numbers.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +92,43 @@ TEST(Numbers, RealsAreWrittenShortAndWithoutExponent) {
     for (const auto& [number, text] : cases) EXPECT_EQ(RealToText(number), text);
     for (const double extreme : {std::numeric_limits<double>::lowest(), -std::numeric_limits<double>::min()}) {
         EXPECT_EQ(ParseReal(RealToText(extreme)), extreme);
+    }
+}
+
+// Above 2^53 not every integer is a double, and the digits of the binary value are not the shortest ones.
+TEST(Numbers, LargeAndTinyRealsAreWrittenWithTheirShortestDigits) {
+    const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
+    const std::pair<double, std::string> cases[] = {
+        {1e23, "1" + zeros(23)},
+        {-1e23, "-1" + zeros(23)},
+        {1e24, "1" + zeros(24)},
+        {9007199254740992.0, "9007199254740992"},
+        {9007199254740993.0, "9007199254740992"},  // 2^53 + 1 is no double: it reads as 2^53
+        {9007199254740994.0, "9007199254740994"},
+        {1.5e17, "15" + zeros(16)},
+        {123456789012345678901234.0, "12345678901234569" + zeros(7)},
+        {1e300, "1" + zeros(300)},
+        {std::numeric_limits<double>::max(), "17976931348623157" + zeros(292)},
+        {2.5e-5, "0.000025"},
+        {12.375, "12.375"},
+        {std::numeric_limits<double>::denorm_min(), "0." + zeros(323) + "5"},
+        {-2 * std::numeric_limits<double>::denorm_min(), "-0." + zeros(322) + "1"},
+        {-0.0, "0"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(RealToText(number), text);
+        EXPECT_EQ(ParseReal(text), number) << text;
+    }
+}
+
+TEST(Numbers, EveryFiniteRealReadsBackAsItself) {
+    std::mt19937_64 bits(53);
+    for (int drawn = 0; drawn < 100000; ++drawn) {
+        const double number = std::bit_cast<double>(bits());
+        if (!std::isfinite(number)) continue;
+        const auto text = RealToText(number);
+        ASSERT_EQ(ParseReal(text), number) << text;
+        ASSERT_EQ(text.find_first_not_of("-.0123456789"), std::string::npos) << text;
     }
 }
 
