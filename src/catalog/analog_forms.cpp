@@ -13,10 +13,9 @@ constexpr int kTechnologyValues = 6;
 
 std::optional<std::string> ChannelLongText(CatalogState& state, int channel) {
     const auto key = Concat("ANOUT_", channel);
-    auto text = state.Services.Config().GetConfigString("IO", key);
+    auto text = ReadConfigText(state, "IO", key);
     if (!text || !state.Tools->ConvertLongText(*text) || *text == key || IsBlank(*text)) return std::nullopt;
-    // The name is displayed in the fold line, and what followed a line break would run as code.
-    return HasLineBreak(*text) ? std::nullopt : text;
+    return text;
 }
 
 void AddChannel(CatalogState& state, CInlineForm& form) {

@@ -32,7 +32,7 @@ void AddPartnerSwitch(CatalogState& state, CGroup& group, const CoopControllerRe
 }
 
 void AddNoPartnerNotice(CatalogState& state, CGroup& group) {
-    const auto notice = state.Services.Config().GetLanguageString(kPackageModule, "NoControllerConfigured");
+    const auto notice = ReadLanguageText(state, kPackageModule, "NoControllerConfigured");
     CListField choice(state);
     choice.AddItem("0", notice);
     group.AddParamFull(CParam::ValueList(state, std::move(choice), {.shortcut = "R#", .key = "Sync_"}),
@@ -167,7 +167,7 @@ void FillRemoteControllerList(CatalogState& state, CListField& list) {
 
 void FillWorkspaceList(CatalogState& state, CListField& list) {
     for (int workspace = 1; workspace <= kWorkspaces; ++workspace) {
-        const auto value = state.Client->GetVar(Concat("$WS_CONFIG[", workspace, "].WS_NAME[]"));
+        const auto value = ReadControllerText(state, Concat("$WS_CONFIG[", workspace, "].WS_NAME[]"));
         const auto name = value ? state.Tools->GetArrayElement(*value, 1) : "";
         if (!IsBlank(name)) list.AddItem(Concat(workspace), name);
     }

@@ -66,7 +66,7 @@ void AddApproxDistance(CatalogState& state, CGroup& group, std::string_view key,
 
 void AddOrientationTypes(CatalogState& state, CGroup& group) {
     const auto text = [&](std::string_view key) {
-        return state.Services.Config().GetLanguageString(kPackageModule, key);
+        return ReadLanguageText(state, kPackageModule, key);
     };
     CListField types(state);
     types.Add({.Value = "#VAR", .Disp = text("Standard")});

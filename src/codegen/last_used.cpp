@@ -18,6 +18,7 @@ struct Member {
     std::string_view name;  ///< in the record, and as a section of the settings
     std::string Suggestion::*value;
     std::string_view fallback;
+    bool namesVariable = true;  ///< so its setting must be a name
 };
 
 // Spelled with to_array: g++ 12 puts a deduced std::array that holds pointers into writable memory.
@@ -26,9 +27,9 @@ constexpr auto kMotionMembers = std::to_array<Member>({
     Member{"POINT2", &Suggestion::POINT2, "P0"},
     Member{"CP_PARAMS", &Suggestion::CP_PARAMS, "LDAT0"},
     Member{"PTP_PARAMS", &Suggestion::PTP_PARAMS, "PDAT0"},
-    Member{"CONT", &Suggestion::CONT, ""},
-    Member{"CP_VEL", &Suggestion::CP_VEL, "2.0"},
-    Member{"PTP_VEL", &Suggestion::PTP_VEL, "100"},
+    Member{"CONT", &Suggestion::CONT, "", false},
+    Member{"CP_VEL", &Suggestion::CP_VEL, "2.0", false},
+    Member{"PTP_VEL", &Suggestion::PTP_VEL, "100", false},
     Member{"SYNC_PARAMS", &Suggestion::SYNC_PARAMS, "SYNCDAT"},
     Member{"SPL_NAME", &Suggestion::SPL_NAME, "S0"},
 });
@@ -68,7 +69,9 @@ void WriteQuarnRecord(CodegenState& state, std::string_view fileName) {
 
 void TakeFromSettings(CodegenState& state, std::span<const Member> members) {
     for (const auto& member : members) {
-        state.LastSuggestion.*member.value = ReadSetting(state, member.name, "Default", member.fallback);
+        state.LastSuggestion.*member.value = member.namesVariable
+                                                 ? ReadSettingName(state, member.name, member.fallback)
+                                                 : ReadSetting(state, member.name, "Default", member.fallback);
     }
 }
 
@@ -80,8 +83,9 @@ void TakeFromRecord(CodegenState& state, std::span<const Member> members, std::s
     }
     for (const auto& member : members) {
         // An empty approximation is a value: an exact stop.
-        state.LastSuggestion.*member.value =
-            GetStructMemberOrDefault(state, *record, member.name, member.fallback, member.name != "CONT");
+        state.LastSuggestion.*member.value = GetStructMemberOrDefault(
+            state, *record, member.name, member.fallback,
+            {.emptyTakesDefault = member.name != "CONT", .namesVariable = member.namesVariable});
     }
 }
 
@@ -122,7 +126,7 @@ void SuggestValues(CodegenState& state, CInlineForm& form) {
 void ReadLastQuarn(CodegenState& state, std::string_view fileName) {
     Guarded(state, [&] {
         const auto modulePath = state.Tools->GetModulePath(fileName);
-        const auto record = state.Client->GetVar(modulePath + "/LAST_QUARN");
+        const auto record = ReadControllerText(state, modulePath + "/LAST_QUARN");
         if (IsDeclared(state, modulePath, "LAST_QUARN") && record) {
             TakeFromRecord(state, kMotionMembers, *record);
         } else {
@@ -134,7 +138,7 @@ void ReadLastQuarn(CodegenState& state, std::string_view fileName) {
 }
 
 void ReadLastTqm(CodegenState& state, std::string_view fileName) {
-    if (const auto record = state.Client->GetVar(state.Tools->GetModulePath(fileName) + "/LAST_TQM")) {
+    if (const auto record = ReadControllerText(state, state.Tools->GetModulePath(fileName) + "/LAST_TQM")) {
         TakeFromRecord(state, {&kTorqueMember, 1}, *record);
     } else {
         TakeFromSettings(state, {&kTorqueMember, 1});

@@ -17,16 +17,23 @@ std::string_view Flag(bool value) {
 }
 
 std::string Translated(const ModelState& state, std::string_view key) {
-    return state.Services.Config().GetLanguageString(kPackageModule, key);
+    return ReadLanguageText(state, kPackageModule, key);
 }
 
-std::string Escaped(std::string_view text) {
-    return ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"");
+/// A quoted text. Its line ends are those of the notation, so a text of the form holds none: the host would read its
+/// pieces as the lines that follow.
+std::string Quoted(std::string_view text) {
+    return Concat('"', OneLine(text), '"');
+}
+
+/// The value of a free-text field, the one quoted text that is escaped.
+std::string QuotedAndEscaped(std::string_view text) {
+    return Quoted(ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\""));
 }
 
 /// How the element of every field ends.
 std::string ShortcutTail(const CField& field) {
-    return field.Shortcut ? Concat(",\rSHORTCUT[] \"", *field.Shortcut, "\"\r}") : "\r}";
+    return field.Shortcut ? Concat(",\rSHORTCUT[] ", Quoted(*field.Shortcut), "\r}") : "\r}";
 }
 
 /// The same for a field that the operator can change.
@@ -91,31 +98,31 @@ std::string CParamList::GetFormated() const {
 
 std::string CGroup::GetFormated() const {
     if (!Enable()) return {};
-    auto text = Concat("{GROUP: \rTITLE[] \"", Translated(*state_, Title), "\",\r");
+    auto text = Concat("{GROUP: \rTITLE[] ", Quoted(Translated(*state_, Title)), ",\r");
     AppendBody(text, "PARAM", "DEFPARAM", params_, &CParam::GetFormated, Def);
     return text;
 }
 
 std::string CParam::GetFormated() const {
     if (!Enable()) return {};
-    auto text = Concat("{PARAM: \rNAME[] \"", Translated(*state_, Name), "\",\rUNIT[] \"", Unit, "\",\r");
+    auto text = Concat("{PARAM: \rNAME[] ", Quoted(Translated(*state_, Name)), ",\rUNIT[] ", Quoted(Unit), ",\r");
     Append(text, "VALUE ", value_->GetFormated(), '\r', Slider ? ",\rSLIDER TRUE" : "", "\r}");
     return text;
 }
 
 std::string CStaticField::GetFormated() const {
     if (!Enable()) return {};
-    return Concat("{VALUE\r{STATIC:VALUE[] \"", Value(), "\"}", ShortcutTail(*this));
+    return Concat("{VALUE\r{STATIC:VALUE[] ", Quoted(Value()), '}', ShortcutTail(*this));
 }
 
 std::string CFreeField::GetFormated() const {
     if (!Enable()) return {};
-    return Concat("{VALUE\r{FREE:VALUE[] \"", Escaped(Value()), "\"}", InputTail(*this));
+    return Concat("{VALUE\r{FREE:VALUE[] ", QuotedAndEscaped(Value()), '}', InputTail(*this));
 }
 
 std::string CVariableField::GetFormated() const {
     if (!Enable()) return {};
-    return Concat("{VALUE\r{NAME:VALUE[] \"", Value(), "\"}", InputTail(*this));
+    return Concat("{VALUE\r{NAME:VALUE[] ", Quoted(Value()), '}', InputTail(*this));
 }
 
 std::string CNumberField::GetFormated() const {
@@ -127,7 +134,7 @@ std::string CNumberField::GetFormated() const {
 std::string CFloatField::GetFormated() const {
     if (!Enable()) return {};
     auto numbers = ValueAndBounds(*this, [&](double number) { return state_->Tools->DoubleToText(number); });
-    if (Format) Append(numbers, ", FORMAT[] \"", *Format, '"');
+    if (Format) Append(numbers, ", FORMAT[] ", Quoted(*Format));
     return Concat("{ VALUE \r{FLOAT:VALUE ", numbers, ",\rLIMIT ", Flag(Limit), '}', InputTail(*this));
 }
 
@@ -150,8 +157,8 @@ std::string CListField::GetFormated() const {
 }
 
 std::string CListItem::GetFormated(const ModelState& state) const {
-    auto text = Concat("{ VALUE[] \"", Value, '"');
-    if (Disp) Append(text, ", DISP[] \"", GetDisplay(state), '"');
+    auto text = Concat("{ VALUE[] ", Quoted(Value));
+    if (Disp) Append(text, ", DISP[] ", Quoted(GetDisplay(state)));
     text += '}';
     return text;
 }

@@ -29,6 +29,14 @@ void SelectDefault(ModelState& state, CListField& list, int position) {
     }
 }
 
+/// A field whose value is the name of a variable takes only a name from the settings.
+template <typename Kind>
+std::shared_ptr<Kind> MakeNameField(ModelState& state, std::string_view value, const TextOptions& options) {
+    auto field = MakeField<Kind>(state, options);
+    field->Value(field->KEY.empty() ? std::string(value) : ReadSettingName(state, field->KEY, value));
+    return field;
+}
+
 }  // namespace
 
 void CInlineForm::AddStatic(std::string_view value, const TextOptions& options) {
@@ -44,13 +52,13 @@ std::shared_ptr<CFreeField> CInlineForm::FreeField(std::string_view value, const
 }
 
 void CInlineForm::AddName(std::string_view value, const TextOptions& options) {
-    auto field = MakeTextField<CNameField>(*state_, value, options);
+    auto field = MakeNameField<CNameField>(*state_, value, options);
     field->Prefix(options.prefix);
     AddField(std::move(field));
 }
 
 void CInlineForm::AddParamList(std::string_view value, std::string_view list, const TextOptions& options) {
-    auto field = MakeTextField<CParamListField>(*state_, value, options);
+    auto field = MakeNameField<CParamListField>(*state_, value, options);
     // The file goes first: defining a form must not point the shared list anywhere.
     field->FileName(fileName_);
     field->PARAMLIST = list;

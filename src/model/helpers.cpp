@@ -17,9 +17,12 @@ std::unique_ptr<HostStructValue> ParseStruct(ModelState& state, std::string_view
 }
 
 std::string GetStructMemberOrDefault(ModelState& state, HostStructValue& value, std::string_view key,
-                                     std::string_view fallback, bool emptyTakesDefault) {
+                                     std::string_view fallback, MemberDefault options) {
     auto member = value.GetMember(Concat(key, "[]"));
-    if (!member || (emptyTakesDefault && IsBlank(*member))) member = ReadSetting(state, key, "Default", fallback);
+    if (!member || (options.emptyTakesDefault && IsBlank(*member))) {
+        member = options.namesVariable ? ReadSettingName(state, key, fallback)
+                                       : ReadSetting(state, key, "Default", fallback);
+    }
     return state.Tools->NormalizeName(*member);
 }
 
@@ -82,8 +85,8 @@ bool IsSwitchedOn(ModelState& state, std::string_view name) {
 }
 
 std::string FrameNameSuffix(ModelState& state, std::string_view kind, std::string_view number) {
-    const auto names = state.Client->GetVar(Concat(kind, "_NAME[,]")).value_or("");
-    // A line end in the name is a blank in the display, and so is trimmed like one.
+    const auto names = ReadControllerText(state, Concat(kind, "_NAME[,]")).value_or("");
+    // A tab is a blank in the display, and so is trimmed like one.
     const auto name = Displayed(state.Tools->GetArrayElement(names, ToInt16(number)));
     return IsBlank(name) ? "" : Concat(':', Trim(name));
 }

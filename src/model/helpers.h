@@ -16,9 +16,13 @@ namespace deravidedoz {
 
 /// Null when the text is no aggregate.
 std::unique_ptr<HostStructValue> ParseStruct(ModelState& state, std::string_view aggregate);
+struct MemberDefault {
+    bool emptyTakesDefault = false;  ///< the setting stands in for an empty member too
+    bool namesVariable = false;      ///< the setting is taken only if it is a name
+};
 /// The text member `key`, normalised. The setting "Default" of section `key` stands in for a missing one.
 std::string GetStructMemberOrDefault(ModelState& state, HostStructValue& value, std::string_view key,
-                                     std::string_view fallback, bool emptyTakesDefault);
+                                     std::string_view fallback, MemberDefault options);
 /// An aggregate of just these members; empty when the text does not parse or lacks one of them.
 std::string FormatStructLiteral(ModelState& state, std::string_view aggregate,
                                 std::initializer_list<std::string_view> members);

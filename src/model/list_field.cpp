@@ -16,6 +16,18 @@ std::optional<int> FirstPosition(const KeyedCollection<CListItem>& items, Predic
     return static_cast<int>(found - items.begin()) + 1;
 }
 
+/// The value of an entry goes into the fold, and is found again by the value that the fold gives back: trimmed, and
+/// ended by a comma. A setting that could not be found again is refused.
+std::string StoredValueSetting(ModelState& state, std::string_view section, const std::string& built) {
+    const auto stored = ReadSetting(state, section, "Value", built);
+    if (stored == built) return built;
+    if (Contains(stored, ",")) {
+        RefuseSetting(state, section, "Value", stored);
+        return built;
+    }
+    return std::string(Trim(stored));
+}
+
 }  // namespace
 
 std::string CListItem::GetDisplay(const ModelState& state) const {
@@ -83,7 +95,7 @@ void CListField::UpdateItemsFromRegistry() {
         if (KEY.empty()) throw Failure(Concat("an entry has a key, but its list has none: ", item.KEY));
         const auto section = Concat(KEY, '\\', item.KEY);
         if (item.Disp) item.Disp = ReadSetting(*state_, section, "Display", *item.Disp);
-        item.Value = ReadSetting(*state_, section, "Value", item.Value);
+        item.Value = StoredValueSetting(*state_, section, item.Value);
     }
 }
 

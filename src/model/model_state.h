@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "host/client.h"
@@ -43,6 +46,8 @@ struct ModelState {
     bool ChangeLogOn = false;
     bool CpVelUnitSwitch = false;
     double DefVelCpMax = 0;  ///< the greatest path velocity, in m/s
+    /// The settings that were refused, each as its section and key: the operator is told of each once.
+    std::set<std::string, std::less<>> RefusedSettings;
 
     /// The catalogue's forms and lists are edited in place: each keeps the values of its last use.
     KeyedCollection<std::shared_ptr<CParamList>> ParamListCatalog;

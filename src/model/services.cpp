@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/helpers.h"
 #include "model/inline_form.h"
 #include "text/strings.h"
 
@@ -40,16 +41,54 @@ CParamList& CatalogList(const ModelState& state, std::string_view name) {
 
 std::string ReadSetting(const ModelState& state, std::string_view section, std::string_view key,
                         std::string_view fallback) {
-    return state.Settings->Get(kApplication, section, key, fallback);
+    return OneLine(state.Settings->Get(kApplication, section, key, fallback));
+}
+
+std::optional<std::string> ReadConfigText(const ModelState& state, std::string_view section, std::string_view key) {
+    auto text = state.Services.Config().GetConfigString(section, key);
+    if (text) *text = OneLine(*text);
+    return text;
+}
+
+std::string ReadLanguageText(const ModelState& state, std::string_view module, std::string_view key) {
+    return OneLine(state.Services.Config().GetLanguageString(module, key));
 }
 
 void WriteSetting(ModelState& state, std::string_view section, std::string_view key, std::string_view value) {
     state.Settings->Set(kApplication, section, key, value);
 }
 
+void RefuseSetting(ModelState& state, std::string_view section, std::string_view key, std::string_view text) {
+    auto setting = Concat(section, '\\', key);
+    if (!state.RefusedSettings.insert(setting).second) return;
+    Notify(state, kSettingRefused, setting);
+    WriteLog(state, kSettingRefused.key, Concat(setting, '=', text), kFaultLog);
+}
+
+namespace {
+
+bool IsName(std::string_view text) {
+    return !text.empty() && Length(text) <= NameMaxLen && IsValidIdentifier(text);
+}
+
+}  // namespace
+
+std::string ReadSettingName(ModelState& state, std::string_view section, std::string_view fallback) {
+    auto name = ReadSetting(state, section, "Default", fallback);
+    if (name == fallback || IsName(name)) return name;
+    RefuseSetting(state, section, "Default", name);
+    return std::string(fallback);
+}
+
 bool ReadSettingBool(const ModelState& state, std::string_view section, std::string_view key,
                      std::string_view fallback) {
     return EqualsIgnoreCase(ReadSetting(state, section, key, fallback), "TRUE");
+}
+
+std::optional<std::string> ReadControllerText(ModelState& state, std::string_view path) {
+    auto text = state.Client->GetVar(path);
+    if (text) *text = OneLine(*text);
+    return text;
 }
 
 bool DeclareInDataList(HostClient& client, std::string_view program, std::string_view declaration) {

@@ -62,10 +62,25 @@ CParamList& CatalogList(const ModelState& state, std::string_view name);
 
 std::string ReadSetting(const ModelState& state, std::string_view section, std::string_view key,
                         std::string_view fallback);
+/// The text of an entry of the configuration database, as one line; none when it has no such entry.
+std::optional<std::string> ReadConfigText(const ModelState& state, std::string_view section, std::string_view key);
+/// The text of a key in the operator's language, as one line.
+std::string ReadLanguageText(const ModelState& state, std::string_view module, std::string_view key);
 void WriteSetting(ModelState& state, std::string_view section, std::string_view key, std::string_view value);
+/// A setting that the package cannot use. The operator is told which one, and the log keeps its text, once after each
+/// start; what was built in is used instead.
+void RefuseSetting(ModelState& state, std::string_view section, std::string_view key, std::string_view text);
+/// The setting "Default" of a section that names a variable. It is used only if it is a name of the robot language:
+/// one that is not is refused, and the fallback is used.
+std::string ReadSettingName(ModelState& state, std::string_view section, std::string_view fallback);
 /// True for "True" in any letter case, and for nothing else.
 bool ReadSettingBool(const ModelState& state, std::string_view section, std::string_view key,
                      std::string_view fallback);
+
+// Controller
+
+/// A variable whose text the package shows or writes, as one line; none when it cannot be read.
+std::optional<std::string> ReadControllerText(ModelState& state, std::string_view path);
 
 // Data lists
 
@@ -95,6 +110,7 @@ struct Message {
 };
 
 inline constexpr Message kInternalError{"InternalError", 0, kApplication};
+inline constexpr Message kSettingRefused{"SettingNotUsed", 0, kApplication};
 
 /// Shows the message without a log record.
 void Notify(ModelState& state, const Message& message, std::string_view parameter = {});

@@ -65,7 +65,8 @@ CFreeUnitList ReadUnit(HostTools& tools, const XmlAttributes& element) {
         const auto found = element.find(name);
         return found == element.end() ? nullptr : &found->second;
     };
-    CFreeUnitList unit{.UnitText = Require(attribute("Unit"))};
+    // The unit is looked up by its text as a fold gives it back, which is trimmed.
+    CFreeUnitList unit{.UnitText = std::string(Trim(OneLine(Require(attribute("Unit")))))};
     if (const auto* factor = attribute("FactorSI")) unit.FactorToSI = ReadFactor(tools, *factor);
     if (Require(attribute("IlfMode")) == "Active") unit.IlfAccess = ACCESS_TYPE::UNIT_TYPE_ACTIVE;
     return unit;
@@ -82,6 +83,8 @@ std::optional<Units> ReadUnitFile(ModelState& state, std::string_view file, std:
     for (const auto& element : document->SelectElements(tag)) {
         if (!element.contains("IlfMode")) continue;
         const auto unit = ReadUnit(*state.Tools, element);
+        // A comma would end the unit's entry in the fold: such a unit could be chosen, but never read back.
+        if (Contains(unit.UnitText, ",")) continue;
         units.Add(unit, unit.UnitText);
     }
     return Units(units.begin(), units.end());

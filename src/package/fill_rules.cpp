@@ -90,16 +90,13 @@ void Stamp(PackageState& state, const CInlineForm& form) {
 }
 
 std::optional<std::string> ReadLongText(PackageState& state, const CInlineForm& form, const std::string& signal) {
-    auto text = state.Services.Config().GetConfigString("IO", signal);
+    auto text = ReadConfigText(state, "IO", signal);
     if (!text) return std::nullopt;
     if (form.Keyword == "WAIT_FOR" && !state.Tools->ConvertLongText(*text)) {
         Notify(state, kLongTextRefused, signal);
         return std::nullopt;
     }
     if (*text == signal) return std::nullopt;
-    // A line break would end the fold line, and what follows it would run as code.
-    std::ranges::replace_if(
-        *text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 

@@ -33,6 +33,8 @@ bool Refuse(PackageState& state, Status status) {
 
 /// Decides whether the request begins an edit or goes on with one, and takes over what a soft key has chosen.
 void TakeUpRequest(PackageState& state, Instruction& line) {
+    // A stored fold may hold what no field would, and the line has to be written again as it was read.
+    line.params = OneLine(line.params);
     if (!state.ModulProcActive) {
         state.EditExistingLine = !IsBlank(line.params) || state.BlockChangeRunning;
         if (!IsBlank(line.params) || !state.BlockChangeRunning) ForgetOperatorsEdits(state);

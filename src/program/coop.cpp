@@ -5,6 +5,7 @@
 #include "model/helpers.h"
 #include "model/inline_form.h"
 #include "model/param_list.h"
+#include "model/services.h"
 #include "program/points.h"
 #include "program/program_state.h"
 #include "text/numbers.h"
@@ -49,7 +50,7 @@ std::string ComposeSyncListName(ProgramState& state, const CField& field) {
 
 void LoadCoopControllers(ProgramState& state) {
     state.CoopControllers = {Controller(kOwnController, "", "")};
-    const auto table = state.Client->GetVar("$COOP_JOV[]").value_or("");
+    const auto table = ReadControllerText(state, "$COOP_JOV[]").value_or("");
     const auto elements = CMoxModel::MatchCurlyBracketsStream(table, kMaxControllers);
     for (int index = kOwnController + 1; index <= std::ssize(elements); ++index) {
         if (auto partner = ParseCoopJovEntry(state, elements[index - 1])) {

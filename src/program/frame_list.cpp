@@ -103,7 +103,7 @@ void FillFrameNameList(ProgramState& state, CListField& list, bool refresh) {
         max = state.MaxBaseNo;
         listed = &state.ListedBaseNames;
     }
-    const auto names = state.Client->GetVar(Concat(kind, "_NAME[,]")).value_or("");
+    const auto names = ReadControllerText(state, Concat(kind, "_NAME[,]")).value_or("");
     if (refresh && listed != nullptr && *listed == names) return;
 
     // Built aside: half a list would turn the selected frame into another.

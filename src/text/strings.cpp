@@ -10,13 +10,45 @@ constexpr bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }
 
-/// The bytes of the control character or line separator that the text begins with, or 0. An editor may take any of
-/// them for a line end, but a tab, which stored lines hold as they hold blanks.
+/// The bytes of the UTF-8 character that the text begins with, or 0 when they are none: a byte that begins no
+/// character, a character cut short, one written longer than it needs, a surrogate or a code point beyond U+10FFFF.
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned first = byte(0);
+    if (first < 0x80U) return 1;
+    std::size_t length = 0;
+    unsigned lowest = 0;  // of the second byte, so that no shorter form would have done
+    unsigned highest = 0xBFU;
+    if (first >= 0xC2U && first <= 0xDFU) {
+        length = 2;
+        lowest = 0x80U;
+    } else if (first >= 0xE0U && first <= 0xEFU) {
+        length = 3;
+        lowest = first == 0xE0U ? 0xA0U : 0x80U;
+        if (first == 0xEDU) highest = 0x9FU;
+    } else if (first >= 0xF0U && first <= 0xF4U) {
+        length = 4;
+        lowest = first == 0xF0U ? 0x90U : 0x80U;
+        if (first == 0xF4U) highest = 0x8FU;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < lowest || byte(1) > highest) return 0;
+    for (std::size_t at = 2; at < length; ++at) {
+        if (StartsCharacter(text[at])) return 0;
+    }
+    return length;
+}
+
+/// The bytes that the text begins with and that stand for one blank: a control character, a line separator, or a
+/// byte that is no text at all; else 0. An editor may take any of them for a line end, but a tab, which stored lines
+/// hold as they hold blanks.
 std::size_t ControlCharacterLength(std::string_view text) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     if ((byte(0) < 0x20U && text.front() != '\t') || byte(0) == 0x7FU) return 1;
+    if (CharacterLength(text) == 0) return 1;
     // U+0080 to U+009F, NEL among them.
-    if (text.size() >= 2 && byte(0) == 0xC2U && byte(1) >= 0x80U && byte(1) <= 0x9FU) return 2;
+    if (byte(0) == 0xC2U && byte(1) <= 0x9FU) return 2;
     // U+2028 and U+2029.
     if (text.starts_with("\xE2\x80\xA8") || text.starts_with("\xE2\x80\xA9")) return 3;
     return 0;
@@ -46,9 +78,14 @@ std::string OneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t length = ControlCharacterLength(text);
-        line += length > 0 ? ' ' : text.front();
-        text.remove_prefix(std::max<std::size_t>(length, 1));
+        if (const std::size_t length = ControlCharacterLength(text); length > 0) {
+            line += ' ';
+            text.remove_prefix(length);
+        } else {
+            const std::size_t character = CharacterLength(text);
+            line += text.substr(0, character);
+            text.remove_prefix(character);
+        }
     }
     return line;
 }

@@ -15,9 +15,11 @@ std::string_view Trim(std::string_view text);
 std::string_view TrimStart(std::string_view text);
 bool IsBlank(std::string_view text);
 bool HasLineBreak(std::string_view text);
-/// The text as one line: each control character but the tab, a line end above all, and each line separator becomes one
-/// blank. Every line that the package writes passes here, so that no name or value that it takes from settings, the
-/// controller or a file can end the line early and put lines of its own into the program.
+/// The text as one line: each control character but the tab, a line end above all, each line separator and each byte
+/// that is no UTF-8 becomes one blank. Every text that the package takes from outside passes here where it comes in,
+/// from settings, the configuration database, the unit file, the controller and a stored fold, so that a field holds
+/// what its fold, its description and its program line will hold. Every line that the package writes passes here
+/// once more, so that nothing can end the line early and put lines of its own into the program.
 std::string OneLine(std::string_view text);
 /// The text as a display shows it: as `OneLine`, and a tab is a blank too.
 std::string Displayed(std::string_view text);

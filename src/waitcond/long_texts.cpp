@@ -41,10 +41,9 @@ DatabaseEntry EntryOf(const Operand& operand) {
 
 /// The text goes into the fold line, where a comma would end its entry and a line break the line.
 std::string EWF_GetConString(ConditionState& state, const DatabaseEntry& entry) {
-    std::string text = state.Services.Config().GetConfigString(entry.section, entry.key).value_or("");
+    std::string text = ReadConfigText(state, entry.section, entry.key).value_or("");
     if (Contains(text, ",")) ShowMessage(state, kCommaInLongText, "EWF_GetConString");
-    std::ranges::replace_if(
-        text, [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace(text, ',', ' ');
     return text;
 }
 

@@ -98,10 +98,10 @@ TEST_F(Helpers, StructureValues) {
     const auto last = ParseStruct(state, R"({POINT1[] "P7  ",POINT2[] " "})");
     ASSERT_NE(last, nullptr);
     host.Setting("POINT2", "Default", "Q0");
-    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "POINT1", "P0", true), "P7");
-    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "POINT2", "P0", true), "Q0");
-    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "POINT2", "P0", false), "");
-    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "TM_ID", "TM0", false), "TM0");
+    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "POINT1", "P0", {.emptyTakesDefault = true}), "P7");
+    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "POINT2", "P0", {.emptyTakesDefault = true}), "Q0");
+    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "POINT2", "P0", {}), "");
+    EXPECT_EQ(GetStructMemberOrDefault(state, *last, "TM_ID", "TM0", {}), "TM0");
 }
 
 TEST_F(Helpers, Names) {

@@ -53,7 +53,8 @@ struct OutsideText : PackageFixture, testing::WithParamInterface<Source> {
     void OpenLinInUnitOfFile() {
         RestartWithUnits(R"(<TechParamReal Unit="mm/s&#11;X:=1" FactorSI="1000" IlfMode="Active"/>)");
         Open("MOVE", "LIN");
-        Change("%P 6:mm/s\vX:=1");
+        // The unit is offered as it was read.
+        Change("%P 6:mm/s X:=1");
     }
 };
 
@@ -92,13 +93,13 @@ const Source kSources[] = {
     {"setting: the value of a list entry",
      [](OutsideText& test) { test.host.Setting("MAP_NO\\SEGMENT_1", "Value", "1]\rX:=1"); },
      [](OutsideText& test) { return test.Written("IBUS", "MAP"); }, "\r$IBUS_ON=IBUS_SEGMENT[1] X:=1]\r"},
-    {"setting: a last-used name, into the data list",
+    {"setting: a last-used name, which is no name and so is not taken",
      [](OutsideText& test) { test.host.Setting("CP_PARAMS", "Default", "LDAT\vX:=1"); },
      [](OutsideText& test) {
          test.Written("MOVE", "PTP");
          return test.host.DataListText();
      },
-     ",CP_PARAMS[] \"LDAT X:=1", "\n"},
+     ",CP_PARAMS[] \"LDAT0 ", "\n"},
     {"setting: the statement of a path trigger",
      [](OutsideText& test) { test.host.Setting("TRIG_VAR", "Default", "A=1\rX:=1"); },
      [](OutsideText& test) { return test.WrittenInSplineBlock("TRIGGER", "PATH_TRIGGER"); },

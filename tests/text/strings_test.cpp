@@ -42,6 +42,16 @@ TEST(Strings, OneLineBlanksControlCharactersOnly) {
               "a b c d e");
     EXPECT_EQ(OneLine("Gr\xC3\xBC\xC3\x9F \xC2\xA0\xE2\x80\xA7\xE2\x82\xAC"),
               "Gr\xC3\xBC\xC3\x9F \xC2\xA0\xE2\x80\xA7\xE2\x82\xAC");
+    // A byte that is no text is one blank, and so is each byte of a character that is cut short or written too long.
+    EXPECT_EQ(OneLine("a\x85"
+                      "b\xC3"
+                      "c\xE2\x82"
+                      "d\xC0\xAF"
+                      "e\xED\xA0\x80"
+                      "f\xF4\x90\x80\x80"
+                      "g\xFF"),
+              "a b c  d  e   f    g ");
+    EXPECT_EQ(OneLine("\xF0\x9F\xA4\x96\xE2\x82"), "\xF0\x9F\xA4\x96  ");
     EXPECT_EQ(Displayed("a\tb\rc"), "a b c");
     std::string text = "A";
     AppendLine(text, "B\rC");
