@@ -137,10 +137,15 @@ void SuggestCpVelocity(CatalogState& state, CInlineForm& form) {
         velocity->SetValue(last);
         return;
     }
-    const auto factor =
+    auto factor =
         unit->Value() == kMetresPerSecond ? 1.0 : CFreeUnitList::GetSIFactor(unit->ValueList(), unit->Value());
+    // A stored line may have left a unit that the operator cannot choose, such as a hidden one.
+    if (!factor) {
+        ResetVelUnit(state, form);
+        factor = 1.0;
+    }
     const auto metresPerSecond = state.Tools->TextToDouble(last);
-    if (!factor || !metresPerSecond) return;
+    if (!metresPerSecond) return;
     velocity->SetValue(state.Tools->DoubleToText(state.Tools->RoundDouble(*metresPerSecond * *factor, 6)));
 }
 

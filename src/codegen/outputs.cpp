@@ -13,6 +13,8 @@ void StoreSignalName(ModelState& state, const CInlineForm& form) {
     if (!name.EnableASCII) return;
     state.Services.Config().SetConfigString(name.GetValue(), "IO", SignalKey(form));
     name.EnableASCII = false;
+    // No name is what the line shows when it is opened again.
+    if (name.GetValue().empty()) name.Access = PRM_DEF::Hidden;
 }
 
 void WriteContinue(Fold& fold, std::string_view key) {

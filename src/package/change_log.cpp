@@ -46,7 +46,15 @@ void PrepareLineRecord(PackageState& state, const Instruction& line, std::int16_
     state.AcceptedLine.reset();
     // New motions are left out of the log.
     if (mode == call_mode::kInsert && line.command != "MOVE") state.AcceptedLine = {"New", line.lineNo, line.fileName};
-    if (mode == call_mode::kChange) state.AcceptedLine = {"Change", line.lineNo, line.fileName};
+    if (mode != call_mode::kChange) return;
+    state.AcceptedLine = {"Change", line.lineNo, line.fileName};
+    // Begun afresh, in case the host has had the line written before in this edit.
+    if (!state.ChangeLogOn) return;
+    auto& log = ChangeLog(state);
+    log.Reset();
+    if (state.ChangeLogFrom.empty()) return;
+    log.Event("Change");
+    log.Detail(state.ChangeLogFrom);
 }
 
 void WriteLineRecord(PackageState& state) {
@@ -59,15 +67,11 @@ void WriteLineRecord(PackageState& state) {
     auto& log = ChangeLog(state);
     log.Detail(Concat(" To:", state.CurrentIlf->GetDisplay(), " (", record->fileName, ')'));
     log.Write(kChangeOrigin);
-    // Should the host accept the line once more, that record tells its old state again, and only its own new one.
-    log.Reset();
-    if (state.ChangeLogFrom.empty()) return;
-    log.Event("Change");
-    log.Detail(state.ChangeLogFrom);
 }
 
 void LogDeletedLine(PackageState& state, const Instruction& line) {
-    WriteLog(state, "Delete", Concat(LineLabel(line.lineNo), StoredDisplay(state, line.lineNo), " (", line.fileName, ')'),
+    WriteLog(state, "Delete",
+             Concat(LineLabel(line.lineNo), StoredDisplay(state, line.lineNo), " (", line.fileName, ')'),
              kChangeOrigin);
 }
 

@@ -96,7 +96,8 @@ std::optional<std::string> ReadLongText(PackageState& state, const CInlineForm& 
         Notify(state, kLongTextRefused, signal);
         return std::nullopt;
     }
-    if (*text == signal) return std::nullopt;
+    // An operator who opened the name and typed none has given the signal no name.
+    if (text->empty() || *text == signal) return std::nullopt;
     return text;
 }
 

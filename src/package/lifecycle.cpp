@@ -48,7 +48,7 @@ void ForgetOperatorsEdits(PackageState& state) {
 }
 
 void EndEdit(PackageState& state) {
-    if (state.CurrentIlf) Attempt([&] { StripSyncParams(state); });
+    if (state.CurrentIlf && !Attempt([&] { StripSyncParams(state); })) state.MotionSyncTail.clear();
     Attempt([&] { ResetIoIlf(state); });
     if (state.Client) state.BeforeFrameChange.Restore(*state.Client);
     DropEditState(state);

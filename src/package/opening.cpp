@@ -110,7 +110,8 @@ bool ReadPlace(PackageState& state, const Instruction& line, std::int16_t edMode
         // A stored segment that cannot be read is refused here, before the controller's requests are answered.
         form.SetParams(line.params);
         state.EditModel().ProgLineNo = line.lineNo;
-        if (state.Failed() || !FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
+        if (state.Failed() ||
+            !FillSplineParentInfo(state, line.fileName, line.lineNo, form.ParentKey, form.ParentVar)) {
             ShowMessageDb(state, kSplineDataMissing, "SplineParameter");
             return Refuse(state, Status::Failed);
         }

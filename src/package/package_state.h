@@ -41,7 +41,7 @@ struct PackageState : CodegenState {
     std::map<std::string, std::string> NamedSignals;  ///< by variant: the signal that the form's name field is about
     bool ParamListChangedInBlock = false;             ///< tool, base or mode of an existing line were changed
     bool FrameWarningShown = false;
-    std::string ChangeLogFrom;     ///< the first half of the change record, the line as it was when it was opened
+    std::string ChangeLogFrom;  ///< the first half of the change record, the line as it was when it was opened
     std::optional<LineRecord> AcceptedLine;  ///< what the log is to say once the accepted line is written
     bool DisplayOutdated = false;  ///< a change broke off half done, and the host still shows the form as it was
 

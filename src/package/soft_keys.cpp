@@ -41,6 +41,9 @@ void ChooseType(PackageState& state, std::string_view type) {
 
 std::int32_t SwitchType(PackageState& state, std::string_view type) {
     ChooseType(state, type);
+    // A list whose entry has been renamed does not offer the type by this name. Opening the catalogue's form of it all
+    // the same would bring back the line that it was left with, in place of this one.
+    if (state.Failed() || !state.CurrentIlf || state.CurrentIlf->Variante != type) return kNone;
     return OpenNext(state, type);
 }
 

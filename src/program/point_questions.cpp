@@ -96,8 +96,9 @@ bool CPointCopy::CopyPreviousPoint() {
     if (previous == nullptr) return false;
     const auto value = client_->GetVar(PointPath(question_.modulePath, previous->Value()));
     if (!value) return false;
-    return DeclareInDataList(*client_, question_.modulePath,
-                             Concat("DECL ", PointTypeOf(*value), ' ', PointVariable(question_.pointName), '=', *value));
+    return DeclareInDataList(
+        *client_, question_.modulePath,
+        Concat("DECL ", PointTypeOf(*value), ' ', PointVariable(question_.pointName), '=', *value));
 }
 
 // CPointExist

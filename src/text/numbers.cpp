@@ -115,7 +115,8 @@ std::string RealToText(double value) {
     // The shortest digits come in the scientific form; written out in full, a large number would otherwise get
     // the digits of its binary value, which are exact but not what was typed.
     std::array<char, 32> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     const std::string_view scientific(buffer.data(), result.ptr);
     if (!std::isfinite(value)) return std::string(scientific);
     const auto e = scientific.find('e');

@@ -240,23 +240,52 @@ void ExpectNoHarm(const Data& data, const Data& before, const Data& after) {
     EXPECT_TRUE(stored.empty() || stored == due) << "only " << Join(stored, ", ") << " of " << Join(due, ", ");
 }
 
+/// The change log's account of the lines that were written.
+std::vector<std::string> LoggedLines(Rig& rig) {
+    std::vector<std::string> lines;
+    for (const auto& record : rig.LineRecords()) lines.push_back(Concat(record.event, Join(record.details, "")));
+    return lines;
+}
+
+/// Whether the record tells of a line that was written again as it was: "SN 1: From: " and the line, " To:" and the
+/// same, with the program in brackets behind it.
+bool TellsOfNoChange(const standin::LogRecord& record) {
+    constexpr std::string_view kFrom = " From: ";
+    constexpr std::string_view kTo = " To:";
+    if (record.event != "Change" || record.details.size() != 2 || !Contains(record.details[0], kFrom)) return false;
+    const std::string_view from = record.details[0];
+    const std::string_view to = record.details[1];
+    return to.starts_with(kTo) &&
+           from.substr(from.find(kFrom) + kFrom.size()) == to.substr(kTo.size(), to.rfind(" (") - kTo.size());
+}
+
 TEST_P(FaultSweep, WritesAllOrNothing) {
     Rig untouched(Preparation(GetParam()));
     const Outcome before(untouched);
     auto& faults = untouched.Host().Faults();
     const auto callsBefore = faults.Calls();
+    untouched.Host().Display().ClearLog();
     ASSERT_FALSE(Edit(untouched)) << untouched.Script();
     const auto calls = faults.Calls() - callsBefore;
     ASSERT_GT(calls, 0);
     const Outcome after(untouched);
+    const auto logged = LoggedLines(untouched);
     ASSERT_TRUE(untouched.Run(kNextEdits)) << untouched.Script();
 
     for (std::int64_t call = 1; call <= calls; ++call) {
         Rig rig(Preparation(GetParam()));
         rig.Do("fault ", call);
+        rig.Host().Display().ClearLog();
         const auto refused = Edit(rig);
         const Outcome outcome(rig);
         EXPECT_TRUE(rig.Host().Faults().Fired());
+        // The log tells of a line only as it was written. A line whose change was refused may be written as it was.
+        if (outcome == after && after != before) {
+            EXPECT_EQ(LoggedLines(rig), logged);
+        } else if (outcome.instructions == before.instructions) {
+            for (const auto& record : rig.LineRecords())
+                EXPECT_TRUE(TellsOfNoChange(record)) << Join(record.details, "");
+        }
         EXPECT_EQ(rig.Undeclared(rig.Program()), std::vector<std::string>());
         if (!refused) {
             EXPECT_EQ(outcome, after) << "nothing was refused";

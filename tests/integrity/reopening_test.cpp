@@ -169,41 +169,44 @@ struct Before {
     std::string_view kind;
 };
 
-void PrintTo(const Before& before, std::ostream* out) {
-    if (before.kind.empty()) {
-        *out << "Line" << before.stored;
-    } else {
-        *out << ReplaceAll(before.kind, " ", "_");
-    }
+std::ostream& operator<<(std::ostream& out, const Before& before) {
+    if (before.kind.empty()) return out << "stored line " << before.stored + 1;
+    return out << "new " << before.kind;
 }
 
-std::vector<Before> Befores() {
+/// Each share of them is a test of its own, so that they can run side by side.
+constexpr int kShares = 8;
+
+std::vector<Before> Befores(int share) {
     std::vector<Before> befores;
     for (std::size_t i = 0; i < StoredProgramRig().Lines().size(); ++i) befores.push_back({.stored = i});
     for (const auto kind : kNewKinds) befores.push_back({.kind = kind});
-    return befores;
+    std::vector<Before> shared;
+    for (std::size_t i = share; i < befores.size(); i += kShares) shared.push_back(befores[i]);
+    return shared;
 }
 
-class Reopening : public testing::TestWithParam<Before> {};
+class Reopening : public testing::TestWithParam<int> {};
 
 TEST_P(Reopening, DependsOnTheLineAlone) {
     const auto& alone = Alone();
     StoredProgramRig rig;
     const auto lines = rig.Lines();
     ASSERT_EQ(lines.size(), alone.size());
-    const Before& before = GetParam();
-    for (std::size_t i = 0; i < lines.size() && !HasFailure(); ++i) {
-        if (before.kind.empty()) {
-            rig.LookAt(lines.at(before.stored));
-        } else {
-            rig.LookAtNew(before.kind);
+    for (const auto& before : Befores(GetParam())) {
+        for (std::size_t i = 0; i < lines.size() && !HasFailure(); ++i) {
+            if (before.kind.empty()) {
+                rig.LookAt(lines.at(before.stored));
+            } else {
+                rig.LookAtNew(before.kind);
+            }
+            rig.Cancel();
+            EXPECT_EQ(rig.Open(lines[i]), alone[i]) << "after " << before << ":\n" << lines[i].text;
         }
-        rig.Cancel();
-        EXPECT_EQ(rig.Open(lines[i]), alone[i]) << lines[i].text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Reopening, testing::ValuesIn(Befores()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, Reopening, testing::Range(0, kShares));
 
 TEST(StoredLines, AreOfEveryKind) {
     std::set<std::string> stored;

@@ -123,6 +123,16 @@ Data Rig::Declarations() const {
     return data;
 }
 
+std::vector<standin::LogRecord> Rig::LineRecords() {
+    std::vector<standin::LogRecord> records;
+    for (const auto& record : host_.Display().Log()) {
+        if (record.source == "MV_ORVO" && record.module == "DERAVIDEDOZ" && IsOneOf(record.event, "New", "Change")) {
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
 std::vector<std::string> Rig::Undeclared(std::string_view code) {
     std::vector<std::string> undeclared;
     for (const auto name : NamesIn(code)) {

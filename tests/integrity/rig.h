@@ -56,6 +56,8 @@ public:
     std::string Program() const { return *host_.Text(); }
     std::vector<Written> Instructions() const;
     Data Declarations() const;
+    /// The records of the change log that tell of a new or changed line, oldest first.
+    std::vector<standin::LogRecord> LineRecords();
     /// The points and data sets that these lines use although neither the data list of the open program nor the
     /// controller declares them.
     std::vector<std::string> Undeclared(std::string_view code);

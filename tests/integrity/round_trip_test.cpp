@@ -14,6 +14,7 @@
 #include "model/inline_form.h"
 #include "standin/lines.h"
 #include "support/hosted.h"
+#include "text/fold_metadata.h"
 #include "text/numbers.h"
 
 namespace deravidedoz::integrity {
@@ -25,6 +26,7 @@ using standin::TakeLine;
 constexpr int kSequences = 20;
 constexpr int kSteps = 150;
 constexpr std::size_t kLongestProgram = 25;
+constexpr std::string_view kFoldStart = ";FOLD";
 
 constexpr std::string_view kCommonSetup = R"(
     put TOOL_DATA[1] {Z 120}
@@ -143,6 +145,15 @@ bool OrientationGivesWay(const Written& instruction, std::string_view before, st
                            std::regex_replace(std::string(after), orientation, "");
 }
 
+/// A signal's name that the operator opened and left empty is no name, and is not shown when the line is opened again.
+View WithoutEmptyName(View view) {
+    if (!IsOneOf(view.command, "OUT", "WAIT_FOR")) return view;
+    std::erase_if(view.fields, [](const panel::ShownField& field) {
+        return field.kind == FieldKind::Free && field.value.empty();
+    });
+    return view;
+}
+
 std::vector<std::string> Texts(const std::vector<Written>& instructions) {
     std::vector<std::string> texts;
     for (const auto& instruction : instructions) texts.push_back(instruction.text);
@@ -157,6 +168,8 @@ public:
 
     void Step() {
         TakeStock();
+        rig_.Host().Display().ClearLog();
+        accepted_.clear();
         if (before_.empty()) {
             Insert();
         } else if (before_.size() > kLongestProgram) {
@@ -164,10 +177,12 @@ public:
         } else {
             const auto steps = {&Sequence::Insert, &Sequence::Insert, &Sequence::Insert,      &Sequence::Insert,
                                 &Sequence::Change, &Sequence::Change, &Sequence::ChangeBlock, &Sequence::Reopen,
-                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander};
+                                &Sequence::Reopen, &Sequence::Paste,  &Sequence::Paste,       &Sequence::Wander,
+                                &Sequence::LookBetween};
             (this->*dice_.Pick(steps))();
         }
         EXPECT_EQ(rig_.Undeclared(rig_.Program()), std::vector<std::string>()) << rig_.Host().FileName();
+        ExpectLoggedAsWritten();
     }
 
     const std::string& Script() const { return rig_.Script(); }
@@ -178,15 +193,16 @@ private:
     void Insert() {
         const bool inBlock = GoToAnyPlace();
         if (!rig_.Do("insert ", AnyForm(inBlock))) return ExpectNothingWritten();
-        FinishForm();
+        FinishForm("New");
     }
 
     void Change() {
         const auto instruction = dice_.Pick(before_);
-        if (Open(instruction)) FinishForm();
+        if (Open(instruction)) FinishForm("Change");
     }
 
-    bool FinishForm() {
+    /// `record` is the event that the change log is to tell of the written line.
+    bool FinishForm(std::string_view record) {
         operator_.Fiddle();
         if (rig_.Form() != nullptr && dice_.OneIn(8)) operator_.TouchUp(1 + dice_.Below(2));
         if (dice_.OneIn(6) || !operator_.Accept()) {
@@ -194,7 +210,9 @@ private:
             ExpectNothingWritten();
             return false;
         }
-        ExpectWrittenAsShown(View(operator_.Seen()), TakeWritten());
+        const auto written = TakeWritten();
+        accepted_.emplace_back(record, written);
+        ExpectWrittenAsShown(View(operator_.Seen()), written);
         return true;
     }
 
@@ -215,6 +233,7 @@ private:
         }
         ASSERT_EQ(rig_.Form(), nullptr);
         const auto written = TakeWritten();
+        accepted_.emplace_back("Change", written);
         if (!staysTheSame) return;
         EXPECT_EQ(written.text, HasOwnTarget(instruction) ? instruction.text : WithoutCollisionDetection(instruction));
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
@@ -222,6 +241,23 @@ private:
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
+    }
+
+    /// A line opens with its own values whatever was opened before it: another line, or a new one, only looked at.
+    void LookBetween() {
+        const auto instruction = dice_.Pick(before_);
+        const auto first = Inspect(instruction);
+        if (testing::Test::HasFailure()) return;
+        if (dice_.OneIn(2)) {
+            Inspect(dice_.Pick(before_));
+        } else if (const bool inBlock = GoToAnyPlace(); rig_.Do("insert ", AnyForm(inBlock))) {
+            operator_.LookAtAll();
+            rig_.GiveUp();
+            ExpectNothingWritten();
+        }
+        const auto again = Inspect(instruction);
+        EXPECT_EQ(again.Values(), first.Values()) << instruction.text;
+        EXPECT_EQ(again.params, first.params) << instruction.text;
     }
 
     /// Whether a motion's target is a point of its own program, or, like HOME, one that only the controller declares.
@@ -277,7 +313,7 @@ private:
     }
 
     void ChangeBlock() {
-        if (!Open(dice_.Pick(before_)) || !FinishForm() || testing::Test::HasFailure()) return;
+        if (!Open(dice_.Pick(before_)) || !FinishForm("Change") || testing::Test::HasFailure()) return;
         const auto before = rig_.Instructions();
         const auto dataBefore = rig_.Declarations();
         const auto model = AtCursor();
@@ -415,7 +451,7 @@ private:
         if (written.variant == "WAIT_FOR" || HasSignalTwice(shown) || dice_.OneIn(2)) return;
 
         const auto again = Inspect(written);
-        EXPECT_EQ(again.Values(), shown.Values());
+        EXPECT_EQ(again.Values(), WithoutEmptyName(shown).Values());
         for (const auto& [name, value] : shown.params) {
             if (again.params.contains(name)) {
                 EXPECT_EQ(again.params.at(name), value) << name;
@@ -460,6 +496,36 @@ private:
         return shared;
     }
 
+    /// Each line that an acceptance has written is logged once, as it was written, and no other line. A paste and a
+    /// block change are not logged.
+    void ExpectLoggedAsWritten() {
+        // The first line of a geometric link names its base by number, where the form shows the base's entry in its
+        // list; and that of a motion whose synchronisation has no name shows it as an automatic one.
+        const std::regex linkBase(R"((GEOLINK.*?-> *\S+ +)\S+)");
+        const auto withoutBlanks = [&](std::string_view text) {
+            auto compared = std::regex_replace(std::string(text), linkBase, "$1");
+            std::erase(compared, ' ');
+            return ReplaceAll(compared, "Sync=->", "AutoSync->");
+        };
+        std::vector<std::string> logged;
+        for (const auto& record : rig_.LineRecords()) {
+            // "SN 3: WAIT Time= 1 sec", or else " To:" and the line, with the program in brackets behind it.
+            const auto text = record.details.empty() ? std::string() : record.details.back();
+            logged.push_back(Concat(record.event, ' ', withoutBlanks(text.substr(text.find(':') + 1))));
+        }
+        std::vector<std::string> expected;
+        for (const auto& [event, written] : accepted_) {
+            if (event == "New" && written.command == "MOVE") continue;  // new motions are left out
+            const auto header = std::string_view(written.text).substr(0, written.text.find('\n'));
+            const auto metadata = FindFoldMetadata(header);
+            ASSERT_TRUE(metadata && header.starts_with(kFoldStart)) << header;
+            auto display = std::string(header.substr(kFoldStart.size(), metadata->start - kFoldStart.size()));
+            if (event == "Change") Append(display, " (", rig_.Host().FileName(), ')');
+            expected.push_back(Concat(event, ' ', withoutBlanks(display)));
+        }
+        EXPECT_EQ(logged, expected);
+    }
+
     bool IsUpToDate(const Written& instruction) {
         return circumstances_[rig_.Host().FileName() + instruction.text] == Circumstances(instruction);
     }
@@ -479,6 +545,8 @@ private:
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
     std::set<std::string> replayed_;                    ///< by program and text, what a block change has written
     std::set<std::string>& writtenKinds_;
+    /// What the acceptances of this step have written, each with the event that the log is to tell of it.
+    std::vector<std::pair<std::string, Written>> accepted_;
 };
 
 class RoundTrip : public testing::TestWithParam<Cell> {};
