@@ -143,6 +143,13 @@ void ExitIlfCatalog(CatalogState& state) {
     state.ParamListCatalog.Clear();
 }
 
+void TakeBuiltValue(CatalogState& state, CInlineForm& form, std::string_view key) {
+    const int position = form.PositionOf(key);
+    if (const CField* built = position > 0 ? FindBuiltField(state, form, position) : nullptr) {
+        TakeBuiltValue(*form.Field(position), *built);
+    }
+}
+
 void StartFromBuiltForm(CatalogState& state, CInlineForm& form) {
     for (int position = 1; position <= form.count(); ++position) {
         if (const CField* built = FindBuiltField(state, form, position)) TakeBuiltValue(*form.Field(position), *built);

@@ -16,5 +16,7 @@ void ExitIlfCatalog(CatalogState& state);
 /// value, since the built one may well be that of another motion's point or data set: the operator names one before
 /// the line is accepted.
 void StartFromBuiltForm(CatalogState& state, CInlineForm& form);
+/// The value that the form was built with, for the one field of that key.
+void TakeBuiltValue(CatalogState& state, CInlineForm& form, std::string_view key);
 
 }  // namespace deravidedoz

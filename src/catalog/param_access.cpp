@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "program/shared_data.h"
+
 namespace deravidedoz {
 namespace {
 
@@ -59,12 +61,14 @@ void SetSplineParamAccess(ModelState& state, const CInlineForm& form) {
     SetParamAccess(state, spline, form, "CP_PARAMS", {"JERK_FAC"});
 }
 
-void DropForeignOrientation(ModelState& state, const CInlineForm& form, bool namedByOperator) {
+void DropForeignOrientation(ProgramState& state, const CInlineForm& form, bool namedByOperator) {
     auto* orientation = ListOf(FindFormParam(state, form, "CP_PARAMS", "ORI_TYP"));
     const auto* selected = orientation != nullptr ? orientation->Item(orientation->pos()) : nullptr;
     if (selected == nullptr || selected->Enable(state)) return;
-    const bool refusedLater = namedByOperator && form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP";
-    if (refusedLater && state.Files->LookupDecl(*state.Client, form.Get("CP_PARAMS").DataName())) return;
+    const auto dataSet = form.Get("CP_PARAMS").DataName();
+    const bool namedDeclared = namedByOperator && form.Keyword == "SPL_PARENT" && selected->KEY == "WRIST_PTP" &&
+                               state.Files->LookupDecl(*state.Client, dataSet);
+    if (namedDeclared || IsSharedVariable(state, form, dataSet)) return;
     orientation->pos(1);
 }
 

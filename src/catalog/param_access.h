@@ -26,10 +26,10 @@ void SetFramesParamAccess(ModelState& state);
 /// Orientation control and jerk, which differ between path motions, spline blocks and segments.
 void SetSplineParamAccess(ModelState& state, const CInlineForm& form);
 /// A form shows, and writes, an orientation type that its kind of motion offers: one that it does not, inherited from
-/// the list's last use or read from a data set that another kind of motion shares, gives way to the first type. Only
-/// the wrist PTP of a declared data set that the operator has just named for a spline block stays, so that the
-/// acceptance refuses it by name rather than move the motions that share that data set otherwise.
-void DropForeignOrientation(ModelState& state, const CInlineForm& form, bool namedByOperator);
+/// the list's last use or read from a data set that this line alone uses, gives way to the first type. The type of a
+/// data set that other lines use stays, and so does the wrist PTP of a declared data set that the operator has just
+/// named for a spline block: the acceptance refuses them by name rather than move those lines otherwise.
+void DropForeignOrientation(ProgramState& state, const CInlineForm& form, bool namedByOperator);
 
 /// Shows or hides a spline segment's own velocity ("CP_VEL") or data set ("CP_PARAMS").
 void SetSplineVelAccess(bool enable, std::string_view fieldKey, CInlineForm& form);

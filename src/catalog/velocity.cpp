@@ -18,8 +18,17 @@ std::optional<double> Factor(const CatalogState& state, std::string_view unit) {
     return CFreeUnitList::GetSIFactor(state.VelUnits, unit);
 }
 
-void SetMaximum(const CatalogState& state, CInlineForm& form, double factor) {
-    form.Get<CFloatField>("CP_VEL").Max(state.DefVelCpMax * factor);
+/// Both limits are kept in m/s and given in the unit shown. A minimum left in m/s would take a velocity that the robot
+/// line, which is written in m/s, rounds to 0.
+void SetLimits(const CatalogState& state, CFloatField& velocity, double factor) {
+    // Out of the way first, since a bound never passes the other one.
+    velocity.Min(0);
+    velocity.Max(state.DefVelCpMax * factor);
+    velocity.Min(state.MinVelCp * factor);
+}
+
+void SetLimits(const CatalogState& state, CInlineForm& form, double factor) {
+    SetLimits(state, form.Get<CFloatField>("CP_VEL"), factor);
 }
 
 CFreeUnitList::Units ReadUnitFile(CatalogState& state) {
@@ -60,19 +69,21 @@ void AddCpVelocity(CatalogState& state, CInlineForm& form, std::string_view labe
     form.AddFloat(
         2.0,
         {.min = 0.001, .max = 2.0, .step = 0.01, .format = " ", .shortcut = "Vel", .access = access, .key = "CP_VEL"});
+    const auto& velocity = form.Get<CFloatField>("CP_VEL");
     // Where the controller named no limit, the field's own serves: 0 would bring every motion to a crawl.
-    if (state.DefVelCpMax <= 0) state.DefVelCpMax = form.Get<CFloatField>("CP_VEL").Max().value_or(0);
+    if (state.DefVelCpMax <= 0) state.DefVelCpMax = velocity.Max().value_or(0);
+    state.MinVelCp = velocity.Min().value_or(0);
 }
 
 void FollowVelUnit(CatalogState& state, CInlineForm& form) {
     if (!form.Has(kUserUnit)) return;
-    if (const auto factor = Factor(state, form.ValueOf(kUserUnit))) SetMaximum(state, form, *factor);
+    if (const auto factor = Factor(state, form.ValueOf(kUserUnit))) SetLimits(state, form, *factor);
 }
 
 void ResetVelUnit(CatalogState& state, CInlineForm& form) {
     if (!form.Has("CP_VEL")) return;
     form.Get(UnitKey(form)).SetValue(kMetresPerSecond);
-    SetMaximum(state, form, 1);
+    SetLimits(state, form, 1);
 }
 
 void DropUnusableVelUnit(CatalogState& state, CInlineForm& form) {
@@ -87,7 +98,7 @@ std::optional<std::string> GetCpVelUnitValue(CatalogState& state, std::string_vi
     const auto factor = Factor(state, unit);
     if (!factor) return unit;
     // The maximum goes first: the field clamps whatever it is given.
-    SetMaximum(state, form, *factor);
+    SetLimits(state, form, *factor);
     return std::nullopt;
 }
 
@@ -160,7 +171,7 @@ std::int32_t ChangeCpVelUnit(CatalogState& state) {
         return callback::kNone;
     }
     unit->SetValue(next->unit);
-    velocity.Max(next->max);
+    SetLimits(state, velocity, Factor(state, next->unit).value_or(1));
     velocity.SetValue(next->value);
     state.ModulProcActive = true;
     return callback::kFormChanged;

@@ -1,5 +1,7 @@
 #include "codegen/declarations.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "model/inline_form.h"
 #include "model/services.h"
 #include "program/points.h"
+#include "program/shared_data.h"
 
 namespace deravidedoz {
 namespace {
@@ -22,11 +25,13 @@ public:
           form_(*state.CurrentIlf),
           source_(state.Tools->GetModulePath(state.InsertFileName)),
           target_(state.Tools->GetModulePath(targetFile)),
-          fromSegment_(std::exchange(state.EditModel().SplineToMove, false)) {}
+          fromSegment_(std::exchange(state.EditModel().SplineToMove, false)),
+          newPathDataSet_(std::exchange(state.EditModel().NewPathDataSet, false)) {}
 
     bool PathDataSet() {
         auto* field = UnknownDataSet("CP_PARAMS");
         if (field == nullptr) return true;
+        if (newPathDataSet_) return DeclareDefaults(*field, "LDAT");
         const auto value = Read(field->DataName());
         if (!value) return false;
         field->SetFreeValue();
@@ -77,10 +82,13 @@ public:
     }
 
     /// Data that the target had before are changed only once all else is declared, so that a paste that fails leaves
-    /// them as they were.
+    /// them as they were. One that the acceptance refuses afterwards gives them back when it ends.
     bool RewriteFrames() const {
         bool rewritten = true;
-        for (const auto& [path, frames] : framesToRewrite_) rewritten &= SetDataListValue(*state_.Client, path, frames);
+        for (const auto& [path, frames] : framesToRewrite_) {
+            if (const auto before = state_.Client->GetVar(path)) state_.BeforeFrameChange.Save(path, *before);
+            rewritten &= SetDataListValue(*state_.Client, path, frames);
+        }
         return rewritten;
     }
 
@@ -105,12 +113,28 @@ private:
         return field != nullptr && field->Access != PRM_DEF::Hidden && !Knows(field->DataName()) ? field : nullptr;
     }
 
+    /// A data set of the line's own, under a name that the target does not have, with the controller's defaults.
+    bool DeclareDefaults(CParamListField& field, std::string_view type) const {
+        field.SetFreeValue();
+        const auto defaults = state_.Client->GetVar(Concat(Require(field.List().Group(1)).Prefix(), kDefaultRecord));
+        return defaults && Declare(type, field.DataName(), *defaults);
+    }
+
     template <typename Rename>
     bool CopyDataSet(const CField& field, std::string_view type, const Rename& rename) const {
         const auto value = Read(field.DataName());
         if (!value) return false;
         rename();
         return Declare(type, field.DataName(), *value);
+    }
+
+    bool SameFrames(const std::optional<std::string>& stored, std::string_view frames) const {
+        const auto before = stored ? ParseStruct(state_, *stored) : nullptr;
+        const auto after = ParseStruct(state_, frames);
+        if (!before || !after) return false;
+        return std::ranges::all_of(std::array{"TOOL_NO", "BASE_NO", "IPO_FRAME", "TQ_STATE"}, [&](const char* member) {
+            return before->GetMember(member) == after->GetMember(member);
+        });
     }
 
     /// A spline cannot move the wrist point to point, and only a segment can ignore the orientation.
@@ -142,7 +166,11 @@ private:
         if (!fromSegment_ || !EqualsIgnoreCase(source_, target_)) return true;
         const auto frames = Frames(point);
         if (!frames) return false;
-        framesToRewrite_.emplace_back(Concat(target_, '/', name), *frames);
+        const auto path = Concat(target_, '/', name);
+        if (SameFrames(state_.Client->GetVar(path), *frames)) return true;
+        // The motions that name the point as well move in the frames that it has.
+        if (IsSharedVariable(state_, form_, name)) return false;
+        framesToRewrite_.emplace_back(path, *frames);
         return true;
     }
 
@@ -151,6 +179,7 @@ private:
     std::string source_;
     std::string target_;
     bool fromSegment_;
+    bool newPathDataSet_;
     std::vector<std::pair<std::string, std::string>> framesToRewrite_;  ///< path and value
 };
 

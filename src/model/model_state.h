@@ -46,6 +46,7 @@ struct ModelState {
     bool ChangeLogOn = false;
     bool CpVelUnitSwitch = false;
     double DefVelCpMax = 0;  ///< the greatest path velocity, in m/s
+    double MinVelCp = 0;     ///< the least path velocity that a form takes, in m/s
     /// The settings that were refused, each as its section and key: the operator is told of each once.
     std::set<std::string, std::less<>> RefusedSettings;
 

@@ -61,6 +61,26 @@ void DeleteLine(PackageState& state, const Instruction& line) {
     state.CurrentIlf = nullptr;
 }
 
+enum class Verdict { Acceptable, ToCorrect, Refused };
+
+/// A line that keeps its frames is still checked by an accept, but a block change that brings none leaves the line in
+/// the mode that its points are stored in.
+bool ChecksFrames(const PackageState& state) {
+    return !state.BlockChangeRunning || state.ParamListChangedInBlock;
+}
+
+/// What the checks of an accept say of the current form's values, before any point is taught. The operator has been
+/// told what stands in the way, and a refusal has set its status.
+Verdict CheckValuesToWrite(PackageState& state) {
+    auto& form = *state.CurrentIlf;
+    if (!CheckValues(state)) return Verdict::ToCorrect;
+    if (form.GroupName == kMotionGroup && ChecksFrames(state) && !CheckIpoMode(state, form)) {
+        SetLastError(state, Status::UnknownVariant);
+        return Verdict::Refused;
+    }
+    return Verdict::Acceptable;
+}
+
 std::int32_t AcceptIlf(PackageState& state, const Instruction& line, std::int16_t mode) {
     auto [found, status] = FindInlineForm(state, line.command, line.variant);
     state.CurrentIlf = std::move(found);
@@ -72,12 +92,13 @@ std::int32_t AcceptIlf(PackageState& state, const Instruction& line, std::int16_
     form.FileName(line.fileName);
     if (!state.EditExistingLine) GetLastQuarnFromIlf(state);
 
-    if (!CheckValues(state)) {
+    switch (CheckValuesToWrite(state)) {
+    case Verdict::Acceptable:
+        break;
+    case Verdict::ToCorrect:
         state.ModulProcActive = true;
         return callback::kFormChanged;
-    }
-    if (form.GroupName == kMotionGroup && !CheckIpoMode(state, form)) {
-        SetLastError(state, Status::UnknownVariant);
+    case Verdict::Refused:
         return callback::kFailed;
     }
     state.WarningDue = IsWarningDue(state);
@@ -94,6 +115,20 @@ void SettleSplineBlock(PackageState& state) {
 }
 
 }  // namespace
+
+bool WouldAccept(PackageState& state) {
+    if (CheckFixedToolBase(state)) return false;
+    switch (CheckValuesToWrite(state)) {
+    case Verdict::Acceptable:
+        return true;
+    case Verdict::ToCorrect:
+        SetLastError(state, Status::PointOrFrameCondition);
+        return false;
+    case Verdict::Refused:
+        return false;
+    }
+    return false;
+}
 
 std::int32_t AcceptLine(PackageState& state, Instruction line, std::int16_t mode) {
     state.HostCallMode = mode;

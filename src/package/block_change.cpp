@@ -5,6 +5,7 @@
 #include "catalog/definitions.h"
 #include "model/param_entries.h"
 #include "model/param_list.h"
+#include "package/acceptance.h"
 #include "package/call_frame.h"
 #include "package/changes.h"
 #include "package/focus.h"
@@ -98,6 +99,7 @@ void ReplayParamEntry(PackageState& state, const Instruction& line, const BlockC
     // Other frames may call for another interpolation mode.
     if (!item.empty() && Require(state.OpenParamList->Group(1)).PARAMLIST == kFrameList && entry.target != "TQ_STATE") {
         state.ParamListChangedInBlock = true;
+        state.FramesEdited = true;
     }
 
     if (parts->reference != "SYNC_LIST_PARAMS") return;
@@ -119,6 +121,7 @@ bool Replay(PackageState& state, const CBlockChanger& record, Instruction& line)
     state.ModulProcActive = false;
     state.LineBeforeFold = false;
     state.ParamListChangedInBlock = false;
+    state.FramesEdited = false;
     OpenForm(state, line);
     for (const auto& entry : fieldEntries) {
         if (!state.Failed() && !ReplayFieldEntry(state, line, entry)) return false;
@@ -126,14 +129,10 @@ bool Replay(PackageState& state, const CBlockChanger& record, Instruction& line)
     for (const auto& entry : paramEntries) {
         if (!state.Failed()) ReplayParamEntry(state, line, entry);
     }
-    // The controller moves in the mode that the types of the new frames decide on, as for an accepted line.
-    if (!state.Failed() && state.ParamListChangedInBlock && state.CurrentIlf->GroupName == kMotionGroup &&
-        !CheckIpoMode(state, *state.CurrentIlf)) {
-        SetLastError(state, Status::UnknownVariant);
-    }
-    if (state.Failed()) Notify(state, kBlockCommandFailed);
-    // What an accepted trigger would hold, or else nothing.
-    return !state.Failed() && TrimTriggerStatement(*state.CurrentIlf);
+    // A fold that was left incomplete or that the changes spoil keeps what it has.
+    const bool writable = !state.Failed() && WouldAccept(state);
+    if (!writable) Notify(state, kBlockCommandFailed);
+    return writable;
 }
 
 std::string ChangedText(PackageState& state, CBlockChanger& record, std::string_view foldText,

@@ -170,7 +170,6 @@ void CMV::ITouchUp_AnswerObject(const HostTouchUpAnswer& obj) {
     // The operator has just taught this point, so the acceptance need not ask about its name.
     const auto key = Concat("POINT", obj.PointIndex);
     if (state_.CurrentIlf && state_.CurrentIlf->Has(key)) {
-        state_.PointStored = true;
         TakePointAsShown(state_, key == "POINT2" ? PointKind::TargetPoint : PointKind::Point,
                          state_.CurrentIlf->ValueOf(key));
     }

@@ -62,22 +62,39 @@ void TakeOverSplineCpParams(PackageState& state, const CInlineForm& motion, CInl
            "CP_PARAMS");
 }
 
-/// The motion gets the segment's own values, and the block's where it has none. False when it leaves one to a block
-/// but stands in none: no other value is the one that it moved with.
-bool TakeOverPathValues(PackageState& state, const CInlineForm& segment, CInlineForm& motion) {
+/// A name that the target program does not have yet. The data set is declared with the controller's defaults.
+void NameNewDataSet(CInlineForm& motion, std::string_view key, std::string_view fileName) {
+    auto& dataSet = motion.Get<CVariableField>(key);
+    dataSet.FileName(fileName);
+    dataSet.SetFreeValue();
+}
+
+/// The motion gets the segment's own values, and the block's where it has none. A segment that stood in no block and
+/// left them to one has only its position to give: the motion gets the velocity that the form was built with, and a
+/// data set of its own.
+void TakeOverPathValues(PackageState& state, const CInlineForm& segment, CInlineForm& motion,
+                        std::string_view fileName) {
     const auto& block = *state.CopyModel;
     const auto blockForm =
         block.HasSplineParent() ? FindInlineForm(state, block.Keyword, block.Variante).form : nullptr;
+    bool positionOnly = false;
     for (const std::string_view key : {"CP_VEL", "CP_PARAMS"}) {
         if (segment.Get(key).Access != PRM_DEF::Hidden) {
             CarryOver(segment, motion, key);
-        } else if (!block.HasSplineParent()) {
-            return false;
-        } else if (const auto inherited = Require(blockForm.get()).GetParamByKey(key, block.ParentParams)) {
-            motion.Get(key).SetValue(inherited->value);
+        } else if (block.HasSplineParent()) {
+            if (const auto inherited = Require(blockForm.get()).GetParamByKey(key, block.ParentParams)) {
+                motion.Get(key).SetValue(inherited->value);
+            }
+        } else {
+            positionOnly = true;
+            if (key == "CP_VEL") TakeBuiltValue(state, motion, key);
+            if (key == "CP_PARAMS") {
+                NameNewDataSet(motion, key, fileName);
+                state.EditModel().NewPathDataSet = true;
+            }
         }
     }
-    return true;
+    if (positionOnly) ShowMessageDb(state, kSplBecomesPtp, kOnlyThePosition);
 }
 
 }  // namespace
@@ -119,8 +136,10 @@ bool ConvertSplineToPtp(PackageState& state, Instruction& line) {
 
     CarryPoints(*segment, *motion);
     if (motion->Has("CP_PARAMS")) {
-        if (!TakeOverPathValues(state, *segment, *motion)) return false;
+        TakeOverPathValues(state, *segment, *motion, line.fileName);
     } else {
+        // A segment has no such data: the motion gets a data set of its own, not one that the target has.
+        NameNewDataSet(*motion, "PTP_PARAMS", line.fileName);
         ShowMessageDb(state, kSplBecomesPtp, kOnlyThePosition);
     }
     Become(line, *motion);

@@ -32,7 +32,7 @@ void LoadLastUsed(PackageState& state, std::string_view fileName) {
     auto& form = *state.CurrentIlf;
     if (IsOneOf(form.Keyword, "MOVE", "SPLINE", "SPL_PARENT")) {
         ReadLastQuarn(state, fileName);
-        if (form.Keyword == "SPL_PARENT") CheckIpoMode(state);
+        if (form.Keyword == "SPL_PARENT") CheckIpoMode(state, form);
     } else if (IsOneOf(form.Variante, "GEOLINK", "PROGSYNC")) {
         if (state.SyncAutoName) {
             form.Get("SYNC_LIST_PARAMS").SetValue(GetNextSyncListName(state, form));
@@ -104,11 +104,9 @@ void FillOrdinaryForm(PackageState& state, const FillRequest& request) {
         CheckOfferedValues(state, request.params);
         return;
     }
-    // A refresh keeps what the operator's change of the data set has left. A paste and a block change show no form,
-    // so they write the data set as it stands.
-    if (!state.IsPasting() && !state.BlockChangeRunning) {
-        DropForeignOrientation(state, form, /*namedByOperator=*/request.sameForm);
-    }
+    // A refresh keeps what the operator's change of the data set has left. A paste and a block change write what an
+    // accept of the same line would.
+    DropForeignOrientation(state, form, /*namedByOperator=*/request.sameForm);
     ApplyFillRules(state, request.fileName, request.params);
     if (!state.Failed()) CheckOfferedValues(state, request.params);
     if (!state.Failed() && IsStored(request)) CheckStoredDataSets(state);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalog/coop_forms.h"
+#include "catalog/definitions.h"
 #include "catalog/param_access.h"
 #include "catalog/torque_forms.h"
 #include "package/call_frame.h"
@@ -14,6 +15,7 @@
 #include "package/lifecycle.h"
 #include "package/package_tag.h"
 #include "program/coop.h"
+#include "program/frame_list.h"
 #include "program/implicit_touch.h"
 #include "program/insert_position.h"
 #include "program/spline_parent.h"
@@ -146,6 +148,8 @@ void PrepareForm(PackageState& state, const Instruction& line) {
     form.FileName(line.fileName);
     form.TorqueMonID = GetInnerTqmCall(state, line.lineNo);
     SetFramesParamAccess(state);
+    // The operator chooses the interpolation mode only while the controller does not.
+    if (form.GroupName == kMotionGroup) ShowIpoModeUnlessAutomatic(state);
     SetSplineParamAccess(state, form);
     AdaptApproxParams(state, line.params);
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr Message kContentSeparately{"CopySplineContentSeparately", 30};
 constexpr Message kNotPossible{"InsertCopyNotPossible", 30};
 constexpr Message kFailed{"InsertCopyFailed", 32};
+constexpr Message kInsideSplineBlock{"NotAllowedInsideAnOpenedSplineFold", 30};
 constexpr LogOrigin kFailedOrigin{
     .source = kLogSource, .module = kPackageModule, .level = 32, .category = kPackageModule};
 
@@ -32,9 +33,15 @@ bool FitSegmentIntoBlock(PackageState& state, const Instruction& line) {
     return Refuse(state, kNotPossible, copied ? "FrameParameterDifferent" : "ClipboardEmpty");
 }
 
+/// A motion stands in a block only as one of its segments, which move in the block's frames. Without frames that can
+/// be read it is refused, as its insertion there would be.
 bool FitMotionIntoBlock(PackageState& state, Instruction& line) {
     state.HostFoldModule = state.EditModel().FillMoxModule();
-    if (!state.HostFoldModule || !FillSplineParentInfo(state, line.fileName, line.lineNo)) return !state.Failed();
+    if (!state.HostFoldModule) return !state.Failed();
+    if (!FillSplineParentInfo(state, line.fileName, line.lineNo)) {
+        if (!state.Failed()) Notify(state, kInsideSplineBlock);
+        return false;
+    }
     return ConvertPtpToSpline(state, line) || Refuse(state, kNotPossible, "FrameParameterDifferent");
 }
 

@@ -70,13 +70,12 @@ bool IsSegmentMonitored(PackageState& state, const Instruction& line) {
     return monitored && ToBool(*monitored);
 }
 
-/// By the time of the paste another program may be open, so what a spline line needs of its block is kept now.
+/// By the time of the paste another program may be open, so what a spline line needs of its block is kept now. What was
+/// kept for a line copied before is dropped first: a segment whose block cannot be read knows nothing of where it stood.
 void RecordCopy(PackageState& state, const Instruction& line) {
+    state.CopyModel = std::make_shared<CMoxModel>(state);
     const bool block = line.command == "SPL_PARENT";
-    if (!block && !IsOneOf(line.variant, "SPL", "SLIN", "SCIRC")) {
-        state.CopyModel = std::make_shared<CMoxModel>(state);
-        return;
-    }
+    if (!block && !IsOneOf(line.variant, "SPL", "SLIN", "SCIRC")) return;
     state.HostFoldModule = state.EditModel().FillMoxModule();
     if (!state.HostFoldModule) return;
     const bool outsideBlock = !block && !IsInSplineParent(state, line.lineNo);

@@ -38,25 +38,16 @@ void WriteMember(PackageState& state, std::string_view member, std::string_view 
     SetLastError(state, Status::Failed);
 }
 
-/// The shown field whose frame data hold the form's tool, base and interpolation mode. A segment has none: it moves in
-/// the frames of its block.
-const CField* FrameDataField(const CInlineForm& form) {
-    for (const auto& field : form.Fields()) {
-        if (field->Is<CParamListField>() && field->Enable() && field->PARAMLIST == kFrameList) return field.get();
-    }
-    return nullptr;
-}
-
-/// A mode that follows from the types of tool and base is hidden, so the list leaves it out. But the fold shows it,
-/// the points are taught in it, and a block's segments are recomputed for it. A line that keeps its frames and points
-/// keeps the mode that its points are stored in, and a pasted one the frame data that it brought along.
+/// A mode that follows from the types of tool and base is hidden, so the list leaves it out of the data set. Yet the
+/// list holds the mode that the line runs with, which the fold shows and the points are taught in: the one that its
+/// frame data hold, or the one chosen for frames that are new or changed. The frame data must say the same.
 void WriteAutomaticIpoMode(PackageState& state, const CInlineForm& form) {
-    const bool framesChosen =
-        state.EditExistingLine ? state.ParamListChangedInBlock || state.PointStored : !state.IsPasting();
     const auto* frames = FrameDataField(form);
     const auto& mode = CatalogList(state, kFrameList).Get("IPO_FRAME");
-    if (frames == nullptr || !framesChosen || mode.Enable()) return;
-    WriteMember(state, frames->DataName() + ".IPO_FRAME", mode.GetValue());
+    if (frames == nullptr || mode.Enable()) return;
+    const auto member = frames->DataName() + ".IPO_FRAME";
+    const auto stored = state.Client->GetVar(member);
+    if (!stored || Trim(*stored) != mode.GetValue()) WriteMember(state, member, mode.GetValue());
 }
 
 /// A hidden switch is left out of the list as well. The line is written as the switch stands, and opened again from
@@ -107,6 +98,8 @@ GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, s
         // The last that can fail, so that the log tells of no line that is not written.
         if (finished && !code.text.empty() && !state.Failed()) WriteLineRecord(state);
         if (finished && mode == call_mode::kPaste) {
+            // What the paste has rewritten in the data list belongs to the line that is written now.
+            if (!state.Failed()) state.BeforeFrameChange.Forget();
             EndEdit(state);
         } else if (!state.Failed()) {
             state.EditExistingLine = false;

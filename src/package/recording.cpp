@@ -82,7 +82,9 @@ void RecordParamListChanges(PackageState& state, std::string_view values) {
             group != nullptr && withinGroup.HasColon() ? group->EnabledParam(withinGroup.Number()) : nullptr;
         if (param == nullptr) continue;
         RecordParamEntry(state, ItemText(entry), field->KEY, param->Var);
-        if (name == "FDAT" && state.EditExistingLine && param->Var != "TQ_STATE") state.ParamListChangedInBlock = true;
+        if (name != "FDAT" || param->Var == "TQ_STATE") continue;
+        state.FramesEdited = true;
+        if (state.EditExistingLine) state.ParamListChangedInBlock = true;
     }
     RenewBlockChangeRecord(state, state.CurrentIlf->LineNo);
 }

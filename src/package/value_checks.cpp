@@ -13,6 +13,7 @@ namespace {
 
 constexpr Message kReadOnlyInput{"ReadOnlyInput", 0, kApplication};
 constexpr Message kOrientationNotAllowed{"OrientationTypeNotAllowedInSpline", 0, kApplication};
+constexpr Message kOrientationOnlyInSpline{"OrientationTypeOnlyInSpline", 0, kApplication};
 
 bool Reject(PackageState& state, std::string_view key, const Message& message, std::string_view parameter = {}) {
     state.CurrentIlf->DefField = state.CurrentIlf->DefFieldByKey(key);
@@ -36,10 +37,18 @@ bool CheckIdentifier(PackageState& state, std::string_view key) {
     return IsValidIdentifier(name) || Reject(state, key, kInvalidMoxName, name);
 }
 
-bool CheckBlockOrientation(PackageState& state, const CInlineForm& form) {
-    constexpr std::string_view kWristPtp = "#JOINT";
-    if (form.Get<CParamListField>("CP_PARAMS").List().Get("ORI_TYP").GetValue() != kWristPtp) return true;
-    Notify(state, kOrientationNotAllowed, kWristPtp);
+/// An orientation type that this kind of motion does not offer is left in a data set that other lines use, and in one
+/// that no form has shown. It is refused by name rather than written otherwise: a spline cannot move the wrist point to
+/// point, and only a segment can ignore the orientation.
+bool CheckOfferedOrientation(PackageState& state, const CInlineForm& form) {
+    const auto* dataSet = form.Find<CParamListField>("CP_PARAMS");
+    if (dataSet == nullptr || !dataSet->Enable()) return true;
+    const auto& orientation = dataSet->List().Get("ORI_TYP");
+    auto& types = orientation.Value().As<CListField>();
+    const auto* selected = types.Item(types.pos());
+    if (selected == nullptr || selected->Enable(state)) return true;
+    const bool spline = IsOneOf(form.Keyword, "SPL_PARENT", "SPLINE");
+    Notify(state, spline ? kOrientationNotAllowed : kOrientationOnlyInSpline, orientation.GetValue());
     return false;
 }
 
@@ -55,7 +64,6 @@ bool CheckFamily(PackageState& state, const CInlineForm& form) {
     if (form.Keyword == "MOVE") return CheckSyncString(state);
     if (IsOneOf(form.Variante, "GEOLINK", "PROGSYNC")) return CheckIdentifier(state, "SYNC_STRING");
     if (form.Variante == "RM_START") return CheckIdentifier(state, "RM_TASK");
-    if (form.Keyword == "SPL_PARENT") return CheckBlockOrientation(state, form);
     if (form.Keyword == "COMMENT") return CheckCommentTexts(state, form);
     return true;
 }
@@ -71,7 +79,7 @@ bool TrimTriggerStatement(const CInlineForm& form) {
 
 bool CheckValues(PackageState& state) {
     const auto& form = *state.CurrentIlf;
-    if (!CheckFamily(state, form)) return false;
+    if (!CheckFamily(state, form) || !CheckOfferedOrientation(state, form)) return false;
     // These names go into paths, declarations and expressions that the controller evaluates.
     const auto* invalid = FindInvalidName(state, form);
     return invalid == nullptr || Reject(state, invalid->KEY, kInvalidMoxName, invalid->GetValue());

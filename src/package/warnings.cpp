@@ -1,5 +1,8 @@
 #include "package/warnings.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "model/inline_form.h"
 #include "model/param_list.h"
 #include "model/services.h"
@@ -46,11 +49,26 @@ bool CheckApproxChanged(PackageState& state) {
     return due;
 }
 
-/// The frames that the block's points are stored in: those of the data set that it had when it was opened.
-void ReadOldFrames(PackageState& state, CMoxModel& model) {
+/// The frame data that the block's points are stored in: the data set that it had when it was opened.
+std::string StoredFramesPath(PackageState& state) {
     const auto& stored = state.ShownIlf ? *state.ShownIlf : *state.CurrentIlf;
-    const auto path =
-        Concat(state.Tools->GetModuleDataPath(state.CurrentIlf->FileName()), '/', stored.Get("SPL_NAME").DataName());
+    return Concat(state.Tools->GetModuleDataPath(state.CurrentIlf->FileName()), '/', stored.Get("SPL_NAME").DataName());
+}
+
+/// Another name can bring other frame data along, as surely as a change in the list can.
+bool RunsInOtherFrames(PackageState& state, CParamList& list) {
+    const auto path = StoredFramesPath(state);
+    const std::pair<std::string_view, std::string_view> members[] = {
+        {"TOOL_NO", "TOOL"}, {"BASE_NO", "BASE"}, {"IPO_FRAME", "IPO_FRAME"}};
+    return std::ranges::any_of(members, [&](const auto& member) {
+        const auto stored = state.Client->GetVar(Concat(path, '.', member.first));
+        return stored && !IsBlank(*stored) && Trim(*stored) != list.Get(member.second).GetValue();
+    });
+}
+
+/// The frames that the block's points are stored in.
+void ReadOldFrames(PackageState& state, CMoxModel& model) {
+    const auto path = StoredFramesPath(state);
     const auto read = [&](std::string_view member) {
         const auto value = state.Client->GetVar(Concat(path, '.', member));
         return value && !value->empty() ? value : std::nullopt;
@@ -74,7 +92,9 @@ bool RaiseCollisionWarnings(PackageState& state) {
 }
 
 bool CheckKeepRobotCoordinates(PackageState& state) {
-    if (!state.ParamListChangedInBlock || !state.HostFoldModule) return false;
+    if (!state.HostFoldModule || !state.EditExistingLine) return false;
+    auto& list = state.CurrentIlf->Get<CParamListField>("SPL_NAME").List();
+    if (!state.ParamListChangedInBlock && !RunsInOtherFrames(state, list)) return false;
     // An earlier answer may have had the points recomputed for an acceptance that the host never finished.
     state.BeforeFrameChange.Restore(*state.Client);
     auto& model = state.EditModel();
@@ -83,7 +103,6 @@ bool CheckKeepRobotCoordinates(PackageState& state) {
     if (model.InnerPoints().empty()) return false;
     ReadOldFrames(state, model);
 
-    auto& list = state.CurrentIlf->Get<CParamListField>("SPL_NAME").List();
     const FrameTriple frames{.tool = model.GetToolFrame(ToInt16(list.Get("TOOL").GetValue())),
                              .base = model.GetBaseFrame(ToInt16(list.Get("BASE").GetValue())),
                              .ipoMode = list.Get("IPO_FRAME").GetValue()};

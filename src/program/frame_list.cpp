@@ -73,23 +73,34 @@ CListItem ListFrame(ModelState& state, std::string_view kind, std::string_view n
 
 }  // namespace
 
-bool CheckIpoMode(ProgramState& state, bool showMessages) {
-    CParamList& list = CatalogList(state, kFrameList);
+bool ShowIpoModeUnlessAutomatic(ProgramState& state) {
     const bool automatic = ControllerChoosesIpoMode(state);
-    list.Get("IPO_FRAME").Access(ShownIf(!automatic));
-    if (!automatic) return true;
-    const auto choice =
-        ChooseIpoMode(state, ToInt32(list.Get("TOOL").GetValue()), ToInt32(list.Get("BASE").GetValue()));
-    if (!choice.mode.empty()) list.Get("IPO_FRAME").SetValue(choice.mode);
-    return Admit(state, choice, showMessages);
+    CatalogList(state, kFrameList).Get("IPO_FRAME").Access(ShownIf(!automatic));
+    return automatic;
+}
+
+bool ChoosesIpoMode(ProgramState& state, const CInlineForm& form) {
+    if (state.FramesEdited) return true;
+    if (state.EditExistingLine) return false;
+    // A new line that names a point or block already there shares its frame data.
+    const auto* frames = FrameDataField(form);
+    return frames == nullptr ||
+           state.Client->VarExists(Concat(state.Tools->GetModulePath(form.FileName()), '/', frames->DataName())) ==
+               VarState::Undeclared;
 }
 
 bool CheckIpoMode(ProgramState& state, const CInlineForm& form) {
-    if (!TakesBlockFrames(form)) return CheckIpoMode(state);
-    // The points of the block are stored in the mode that it has; the types only have to go together still.
-    const auto block = BlockFrames(state);
-    return !block || !ControllerChoosesIpoMode(state) ||
-           Admit(state, ChooseIpoMode(state, block->tool, block->base), /*showMessages=*/true);
+    if (!ShowIpoModeUnlessAutomatic(state)) return true;
+    // The points of a block are stored in the mode that it has; the types only have to go together still.
+    if (TakesBlockFrames(form)) {
+        const auto block = BlockFrames(state);
+        return !block || Admit(state, ChooseIpoMode(state, block->tool, block->base), /*showMessages=*/true);
+    }
+    CParamList& list = CatalogList(state, kFrameList);
+    const auto choice =
+        ChooseIpoMode(state, ToInt32(list.Get("TOOL").GetValue()), ToInt32(list.Get("BASE").GetValue()));
+    if (!choice.mode.empty() && ChoosesIpoMode(state, form)) list.Get("IPO_FRAME").SetValue(choice.mode);
+    return Admit(state, choice, /*showMessages=*/true);
 }
 
 void FillFrameNameList(ProgramState& state, CListField& list, bool refresh) {

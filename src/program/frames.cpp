@@ -134,6 +134,13 @@ std::optional<FrameTriple> ResolveFrames(ProgramState& state, const FrameChoice&
 
 }  // namespace
 
+const CField* FrameDataField(const CInlineForm& form) {
+    for (const auto& field : form.Fields()) {
+        if (field->Is<CParamListField>() && field->Enable() && field->PARAMLIST == kFrameList) return field.get();
+    }
+    return nullptr;
+}
+
 bool TakesBlockFrames(const CInlineForm& form) {
     return form.ParentKey == kSplineParent;
 }

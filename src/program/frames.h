@@ -25,6 +25,10 @@ struct FrameChoice {
     std::string ipoMode;
 };
 
+/// The shown field whose frame data hold the form's tool, base and interpolation mode: the target point of a motion,
+/// or the name of a spline block. A segment has none: it moves in the frames of its block.
+const CField* FrameDataField(const CInlineForm& form);
+
 /// Whether the form is a spline segment, which moves in the frames of its block whatever its own frame data say.
 bool TakesBlockFrames(const CInlineForm& form);
 

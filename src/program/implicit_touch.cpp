@@ -78,7 +78,6 @@ private:
             ReportUntaught();
             return;
         }
-        state_.PointStored = true;
         SetCoopUpdate(state_, PointUpdate::TaughtImplicitly, name_);
         Notify(state_, {Concat(role_.keyPrefix, "ImplizitTouched"), kTaughtMessageType, role_.module}, name_);
     }

@@ -64,6 +64,8 @@ public:
     std::int16_t EdMode = 0;
     bool CopyValid = false;
     bool SplineToMove = false;
+    /// The path data set that a motion made of a segment gets of its own, since the segment had none to give.
+    bool NewPathDataSet = false;
 
     /// What `MatchSplinePoints` has found: each name once, whatever its letter case.
     const PointList& InnerPoints() const { return innerPoints_; }

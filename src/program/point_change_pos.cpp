@@ -8,13 +8,13 @@
 
 namespace deravidedoz {
 
+namespace {
+
 struct ChangePosNotice {
     std::string_view key;
     std::int32_t kind = 0;
     std::string_view module = kPackageModule;
 };
-
-namespace {
 
 constexpr ChangePosNotice kCannotChange{"ChangePosInternalError", 5, kLogSource};
 constexpr ChangePosNotice kImproperKinematics{"ChangePosFailed", 7, kLogSource};
@@ -22,6 +22,22 @@ constexpr ChangePosNotice kPointFailed{"ChangePosFailed", 4, kLogSource};
 constexpr ChangePosNotice kNothingChanged{"ChangePosFailedAllOrPart", 4};
 constexpr ChangePosNotice kChanged{"CoordinatesChanged", 3};
 constexpr ChangePosNotice kMaintained{"CoordinatesMaintained", 6};
+
+void LogAnswer(ProgramState& state, std::string_view event, std::string_view softkey) {
+    WriteLog(state, event, softkey, {.source = kPackageModule, .module = kPackageModule, .category = kPackageModule});
+}
+
+void FireMessage(ProgramState& state, const ChangePosNotice& notice) {
+    state.PointDialogs->PostMessage({.Kind = notice.kind,
+                                     .Module = std::string(notice.module),
+                                     .Owner = std::string(kPackageModule),
+                                     .Key = std::string(notice.key)});
+}
+
+void FireMessageWithLog(ProgramState& state, const ChangePosNotice& notice, std::string_view detail = {}) {
+    WriteLog(state, notice.key, detail, {.source = notice.module, .module = kPackageModule, .category = kPackageModule});
+    FireMessage(state, notice);
+}
 
 bool OnExternalAxes(std::string_view base) {
     return base.starts_with("EK(");
@@ -101,11 +117,11 @@ void CPointChangePos::OnAnswer(PointDlgAnswer answer) {
     if (answer == PointDlgAnswer::Yes) {
         ChangePointsAndConfirm();
     } else if (answer == PointDlgAnswer::No) {
-        LogAnswer(kMaintained.key, "DialogSoftkeyNo");
-        FireMessage(kMaintained);
+        LogAnswer(state_, kMaintained.key, "DialogSoftkeyNo");
+        FireMessage(state_, kMaintained);
         Confirm();
     } else {
-        if (answer == PointDlgAnswer::Cancel) LogAnswer(kMaintained.key, "DialogSoftkeyCancel");
+        if (answer == PointDlgAnswer::Cancel) LogAnswer(state_, kMaintained.key, "DialogSoftkeyCancel");
         Reject();
     }
 }
@@ -127,7 +143,7 @@ bool CPointChangePos::BelongsToOpenEdit() const {
 bool CPointChangePos::FireChangePosMessage() {
     // The new frames of a cancelled edit are never stored, so the points must not be made to fit them.
     if (!client_ || !BelongsToOpenEdit()) {
-        FireMessageWithLog(kCannotChange);
+        FireMessageWithLog(state_, kCannotChange);
         return false;
     }
     std::vector<PointChange> changes;
@@ -142,19 +158,24 @@ bool CPointChangePos::FireChangePosMessage() {
             complete = false;
         } else if (!change) {
             // Nothing has been written yet, so the points handled so far keep their values too.
-            FireMessageWithLog(kImproperKinematics, "ImproperKinematics");
+            FireMessageWithLog(state_, kImproperKinematics, "ImproperKinematics");
             return false;
         } else {
             changes.push_back(std::move(*change));
         }
     }
     if (!complete || !SetChangePos(changes)) {
-        FireMessageWithLog(kNothingChanged);
+        FireMessageWithLog(state_, kNothingChanged);
         return false;
     }
-    for (const auto& name : model_->InnerPoints()) WriteLog(state_, "ChangePos", LogName(name), kPointLog);
-    LogAnswer(kChanged.key, "DialogSoftkeyYes");
-    FireMessageWithLog(kChanged);
+    // Told once the block is written in its new frames: one that cannot be written gets its points back.
+    std::vector<std::string> changed;
+    for (const auto& name : model_->InnerPoints()) changed.push_back(LogName(name));
+    state_.BeforeFrameChange.TellWhenComplete([&state = state_, changed = std::move(changed)] {
+        for (const auto& name : changed) WriteLog(state, "ChangePos", name, kPointLog);
+        LogAnswer(state, kChanged.key, "DialogSoftkeyYes");
+        FireMessageWithLog(state, kChanged);
+    });
     return true;
 }
 
@@ -223,24 +244,7 @@ std::string CPointChangePos::LogName(std::string_view name) const {
 }
 
 void CPointChangePos::ReportFailedPoint(std::string_view name) {
-    FireMessageWithLog(kPointFailed, Concat(LogName(name), " InternalError"));
-}
-
-void CPointChangePos::LogAnswer(std::string_view event, std::string_view softkey) {
-    WriteLog(state_, event, softkey, {.source = kPackageModule, .module = kPackageModule, .category = kPackageModule});
-}
-
-void CPointChangePos::FireMessageWithLog(const ChangePosNotice& notice, std::string_view detail) {
-    WriteLog(state_, notice.key, detail,
-             {.source = notice.module, .module = kPackageModule, .category = kPackageModule});
-    FireMessage(notice);
-}
-
-void CPointChangePos::FireMessage(const ChangePosNotice& notice) {
-    state_.PointDialogs->PostMessage({.Kind = notice.kind,
-                                      .Module = std::string(notice.module),
-                                      .Owner = std::string(kPackageModule),
-                                      .Key = std::string(notice.key)});
+    FireMessageWithLog(state_, kPointFailed, Concat(LogName(name), " InternalError"));
 }
 
 }  // namespace deravidedoz

@@ -11,7 +11,6 @@
 
 namespace deravidedoz {
 
-struct ChangePosNotice;
 
 /// The frames of a spline block were changed: are its points recomputed, so that the robot goes where it went
 /// before (Yes), or do they keep their numbers (No)?
@@ -52,9 +51,6 @@ private:
     std::string VariablePath(std::string_view name) const;
     std::string LogName(std::string_view name) const;
     void ReportFailedPoint(std::string_view name);
-    void LogAnswer(std::string_view event, std::string_view softkey);
-    void FireMessageWithLog(const ChangePosNotice& notice, std::string_view detail = {});
-    void FireMessage(const ChangePosNotice& notice);
 
     std::string key_;
     std::string modulePath_;

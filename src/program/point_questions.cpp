@@ -32,7 +32,6 @@ bool RenamedPointDialog::TouchUp() {
     if (!client_ || !client_->TouchUpPoint(PointPath(question_.modulePath, question_.pointName), question_.frames)) {
         return false;
     }
-    state_.PointStored = true;
     SetCoopUpdate(state_, PointUpdate::TouchedUp, question_.pointName);
     return true;
 }
@@ -85,7 +84,6 @@ bool CPointCopy::FireCopyMsg(PointDlgAnswer answer) {
         return taught;
     }
     const bool copied = client_ && answer == PointDlgAnswer::Yes && CopyPreviousPoint();
-    state_.PointStored = state_.PointStored || copied;
     if (copied) LogTouchUp();
     Post(KeyFor(copied ? "Copied" : "NotCopied"));
     return copied;

@@ -14,7 +14,7 @@ void DropEditState(ProgramState& state) {
     state.ShownIlf = {};
     state.OpenParamList = {};
     state.FocusedField = {};
-    state.PointStored = false;
+    state.FramesEdited = false;
     state.ChangedFieldEntries = std::make_shared<BlockChangeEntries>();
     state.ChangedParamEntries = std::make_shared<BlockChangeEntries>();
     state.BlockChangeRecord = std::make_shared<CBlockChanger>();

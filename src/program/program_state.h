@@ -42,8 +42,8 @@ struct ProgramState : ModelState {
     std::shared_ptr<CPointGlobal> PointDialogHolder;
     /// The operator has yet to be warned of a collision risk, so no answer about a point may end the acceptance.
     bool WarningDue = false;
-    /// A point of the edited line has been stored in this edit, in the frames that its form shows.
-    bool PointStored = false;
+    /// The tool, base or mode of the edited line have been changed in this edit, by the operator or by a block change.
+    bool FramesEdited = false;
     /// The frames and points of a spline block, from the question about new frames until the block's text is written.
     SavedVariables BeforeFrameChange;
 

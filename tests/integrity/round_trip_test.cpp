@@ -470,7 +470,8 @@ private:
             const auto isValue = [&](std::string_view word) {
                 if (field.kind == FieldKind::Name) return Contains(word, field.value);
                 const auto number = ParseReal(word);
-                return number && std::abs(*number - LeadingNumber(field.value) / perMetre) <= 0.5e-5;
+                // Rounded to 5 places, give or take what a double cannot hold of a tie.
+                return number && std::abs(*number - LeadingNumber(field.value) / perMetre) <= 0.5e-5 + 1e-12;
             };
             if (field.kind != FieldKind::Name && field.kind != FieldKind::Number && field.kind != FieldKind::Real)
                 continue;

@@ -58,34 +58,44 @@ TEST(IpoMode, AMotionsFrameDataHoldTheModeThatTheControllerChoseForItsFoldAndPoi
     }
 }
 
-// A line that is opened again keeps its frames, but a point that is stored anew is stored in the mode of its fold.
-TEST(IpoMode, AnExistingLineWhosePointIsStoredAnewHoldsTheModeOfItsFold) {
+// A line that is opened again keeps its frame data, and with them their mode, in which a point that is stored anew is
+// stored too. Only frames that the operator changes take the mode that their types call for.
+TEST(IpoMode, AnExistingLineRunsAndIsTaughtInTheModeOfItsFrameData) {
     const struct {
         std::string_view how;
         std::string_view steps;
         std::string_view frames;
         std::string_view point;
+        std::string_view mode;
+        std::string_view x;
+        std::string_view fold;
     } edits[] = {
-        {"renamed to a new point that copies the old one", "set 2 P7\naccept\nanswer yes", "FP7", "XP7"},
-        {"renamed to a new point that is taught", "set 2 P7\naccept\nanswer no", "FP7", "XP7"},
-        {"renamed to another point that is taught again", "set 2 P2\naccept\nanswer yes", "FP2", "XP2"},
-        {"touched up", "touchup\nanswer yes\naccept", "FP1", "XP1"},
+        {"renamed to a new point that copies the old one", "set 2 P7\naccept\nanswer yes", "FP7", "XP7", "#BASE",
+         "-500", "Tool[0] Base[1];"},
+        {"renamed to a new point that is taught", "set 2 P7\naccept\nanswer no", "FP7", "XP7", "#BASE", "500",
+         "Tool[0] Base[1];"},
+        {"renamed to another point that is taught again", "set 2 P2\naccept\nanswer yes", "FP2", "XP2", "#BASE",
+         "500", "Tool[0] Base[1];"},
+        {"touched up", "touchup\nanswer yes\naccept", "FP1", "XP1", "#BASE", "500", "Tool[0] Base[1];"},
+        {"given its frames again and touched up", "params 2\nparam 2 0\nparam 2 1\ntouchup\nanswer yes\naccept\nanswer ok",
+         "FP1", "XP1", "#TCP", "-500", "Tool[0] Base[1] extTCP;"},
     };
-    for (const auto& [how, steps, frames, point] : edits) {
+    for (const auto& [how, steps, frames, point, mode, x, fold] : edits) {
         SCOPED_TRACE(how);
         standin::StandIn standIn;
         std::ostringstream out;
         Panel panel{standIn, CreateDeravidedozPackage, out};
-        // P1 is taught under #TCP, while the frame data of P1 and P2 were stored before the base became a fixed one.
+        // P1 and P2 are taught under #TCP. Then their frame data are given #BASE, as if they were stored before the base
+        // became a fixed one.
         const auto script =
             Concat("put FDEFAULT.IPO_FRAME #BASE\nrestart\nput AUTO_IPO_M TRUE\nput BASE_TYPE[1] #TCP\n",
                    "open /R1/MAIN.SRC\ninsert MOVE PTP\n", kFrames, "accept\ninsert MOVE PTP\naccept\n",
                    "put FP1.IPO_FRAME #BASE\nput FP2.IPO_FRAME #BASE\ngoto 1\nedit\n", steps);
         for (const auto line : Split(script, "\n")) ASSERT_TRUE(panel.Execute(line)) << out.str();
 
-        EXPECT_EQ(standIn.Get(Concat(frames, ".IPO_FRAME")), "#TCP");
-        EXPECT_EQ(standIn.Get(Concat(point, ".X")), "-500");
-        EXPECT_TRUE(Contains(*standIn.Text(), "Tool[0] Base[1] extTCP;")) << *standIn.Text();
+        EXPECT_EQ(standIn.Get(Concat(frames, ".IPO_FRAME")), mode);
+        EXPECT_EQ(standIn.Get(Concat(point, ".X")), x);
+        EXPECT_TRUE(Contains(*standIn.Text(), fold)) << *standIn.Text();
     }
 }
 

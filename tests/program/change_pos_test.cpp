@@ -58,6 +58,9 @@ TEST_F(ChangePos, YesLeavesTheFlangeWhereItWas) {
         SCOPED_TRACE(i);
         Ask(tour[i - 1], tour[i]);
         EXPECT_EQ(Answer("Yes"), Verdict::Confirmed);
+        // The operator is told once the block is written in its new frames.
+        EXPECT_EQ(TakeMessages(), Texts{});
+        state.BeforeFrameChange.Forget();
         EXPECT_EQ(TakeMessages(), Texts{"message CoordinatesChanged (MVQUARN, 3)"});
         ExpectSame(Flange("XWEB", tour[i]), first);
         ExpectSame(Flange("XP2", tour[i]), second);

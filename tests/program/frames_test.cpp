@@ -169,21 +169,31 @@ TEST_F(FrameData, TheControllerMayChooseTheInterpolationMode) {
         std::string_view mode;
     } cases[] = {{0, 0, kIpoBase}, {1, 1, kIpoBase}, {2, 2, kIpoTcp}, {2, 0, kIpoTcp},
                  {0, 2, kIpoTcp},  {2, 1, "kept"},   {17, 0, "kept"}};
+    const auto& line = Form("LIN");
     for (const auto& [tool, base, mode] : cases) {
         ChooseFrames(tool, base, "kept");
-        EXPECT_EQ(CheckIpoMode(state, false), mode != "kept");
+        EXPECT_EQ(CheckIpoMode(state, line), mode != "kept");
         EXPECT_EQ(Frames().Get("IPO_FRAME").GetValue(), mode) << tool << ' ' << base;
     }
     EXPECT_FALSE(Frames().Get("IPO_FRAME").Enable());
-    EXPECT_FALSE(CheckIpoMode(state));
+    EXPECT_EQ(TakeMessages(), Texts(2, "message WrongToolTypeOrBaseType (MVQUARN, 31)"));
+
+    // Stored frame data keep their mode, which their points are stored in, until the frames are changed.
+    state.EditExistingLine = true;
+    ChooseFrames(2, 2, "kept");
+    EXPECT_TRUE(CheckIpoMode(state, line));
+    EXPECT_EQ(Frames().Get("IPO_FRAME").GetValue(), "kept");
+    state.FramesEdited = true;
+    EXPECT_TRUE(CheckIpoMode(state, line));
+    EXPECT_EQ(Frames().Get("IPO_FRAME").GetValue(), kIpoTcp);
+
     ChooseFrames(1, 1);
     host.RemoveGlobal("BASE_TYPE");
-    EXPECT_FALSE(CheckIpoMode(state));
-    EXPECT_EQ(TakeMessages(),
-              (Texts{"message WrongToolTypeOrBaseType (MVQUARN, 31)", "message ErrorReadingBaseType (MVQUARN, 31)"}));
+    EXPECT_FALSE(CheckIpoMode(state, line));
+    EXPECT_EQ(TakeMessages(), Texts{"message ErrorReadingBaseType (MVQUARN, 31)"});
 
     Put("AUTO_IPO_M", "FALSE");
-    EXPECT_TRUE(CheckIpoMode(state));
+    EXPECT_TRUE(CheckIpoMode(state, line));
     EXPECT_TRUE(Frames().Get("IPO_FRAME").Enable());
 }
 
