@@ -32,7 +32,7 @@ public:
         auto* field = UnknownDataSet("CP_PARAMS");
         if (field == nullptr) return true;
         if (newPathDataSet_) return DeclareDefaults(*field, "LDAT");
-        const auto value = ReadOrDefault(*field);
+        const auto value = Read(field->DataName());
         if (!value) return false;
         field->SetFreeValue();
         return Declare("LDAT", field->DataName(), WithOfferedOrientation(*field, *value));
@@ -103,16 +103,6 @@ private:
         return state_.Client->GetVar(Concat(source_, '/', name));
     }
 
-    /// A data set that the source never declared is what the robot runs that line with: the controller's default
-    /// record.
-    std::optional<std::string> ReadOrDefault(std::string_view name, std::string_view prefix) const {
-        if (auto value = Read(name)) return value;
-        return state_.Client->GetVar(Concat(prefix, kDefaultRecord));
-    }
-    std::optional<std::string> ReadOrDefault(const CField& field) const {
-        return ReadOrDefault(field.DataName(), field.Prefix());
-    }
-
     bool Declare(std::string_view type, std::string_view name, std::string_view value) const {
         return DeclareInDataList(*state_.Client, target_, Concat("DECL ", type, ' ', name, '=', value));
     }
@@ -132,7 +122,7 @@ private:
 
     template <typename Rename>
     bool CopyDataSet(const CField& field, std::string_view type, const Rename& rename) const {
-        const auto value = ReadOrDefault(field);
+        const auto value = Read(field.DataName());
         if (!value) return false;
         rename();
         return Declare(type, field.DataName(), *value);
@@ -158,7 +148,7 @@ private:
     /// A segment has moved in the frames of its block, whatever its own frame data say, and one outside any block in
     /// its own.
     std::optional<std::string> Frames(std::string_view point) const {
-        if (!fromSegment_) return ReadOrDefault(Concat('F', point), "F");
+        if (!fromSegment_) return Read(Concat('F', point));
         if (!state_.CopyModel || !state_.CopyModel->KnowsSplineParent()) return std::nullopt;
         const auto& copied = *state_.CopyModel;
         const auto frames = copied.HasSplineParent() ? copied.ParentFDAT : Read(Concat('F', point));
