@@ -70,8 +70,8 @@ bool IsSegmentMonitored(PackageState& state, const Instruction& line) {
     return monitored && ToBool(*monitored);
 }
 
-/// By the time of the paste another program may be open, so what a spline line needs of its block is kept now. What was
-/// kept for a line copied before is dropped first: a segment whose block cannot be read knows nothing of where it stood.
+/// By the time of the paste another program may be open, so what a spline line needs of its block is kept now. What an
+/// earlier copy kept is dropped first: a segment whose block cannot be read knows nothing of where it stood.
 void RecordCopy(PackageState& state, const Instruction& line) {
     state.CopyModel = std::make_shared<CMoxModel>(state);
     const bool block = line.command == "SPL_PARENT";

@@ -135,8 +135,8 @@ bool ClaimsAuxiliaryPoint(const Written& circle, std::string_view before, std::s
 }
 
 /// Whether a declaration has only changed in the orientation of a data set, from one that this instruction's form does
-/// not offer: #JOINT only path motions do, #IGNORE only spline segments. A segment pasted out of its block in the same
-/// program becomes a path motion with the segment's data set, and a motion pasted into a block the other way round.
+/// not offer: #JOINT only path motions do, #IGNORE only spline segments. It may do so only in a data set that no other
+/// instruction uses.
 bool OrientationGivesWay(const Written& instruction, std::string_view before, std::string_view after) {
     const std::regex orientation(R"(ORI_TYP #[A-Z_]+)");
     const bool segment = instruction.command == "SPLINE";
@@ -208,6 +208,11 @@ private:
     /// `record` is the event that the change log is to tell of the written line.
     bool FinishForm(std::string_view record) {
         operator_.Fiddle();
+        if (rig_.Form() != nullptr && rig_.Form()->Command() == "MOVE" && dice_.OneIn(10)) {
+            HandOverToSeam();
+            ExpectNothingWritten();
+            return false;
+        }
         if (rig_.Form() != nullptr && dice_.OneIn(8)) operator_.TouchUp(1 + dice_.Below(2));
         if (dice_.OneIn(6) || !operator_.Accept()) {
             rig_.GiveUp();
@@ -226,14 +231,11 @@ private:
         const bool staysTheSame = IsUpToDate(instruction) && instruction.variant != "WAIT_FOR";
         if (!Open(instruction)) return;
         if (!rig_.Do("accept")) {
-            // Another instruction with the same data set can bring in what this form would refuse, and so can a block
-            // change, which replays the changes without the checks of an acceptance.
-            const bool replayed = replayed_.contains(rig_.Host().FileName() + instruction.text);
-            // So can the types of its frames, which the controller may choose the interpolation mode by.
+            // Another instruction with the same data set can bring in what this form would refuse. A block change
+            // writes nothing that an acceptance refuses. The types of the frames, which the controller may choose the
+            // interpolation mode by, may have changed since.
             EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType") ||
-                        Contains(rig_.Output(), "WrongToolTypeOrBaseType") ||
-                        (replayed &&
-                         (Contains(rig_.Output(), "InvalidMOXName") || Contains(rig_.Output(), "InvalidFieldSize"))))
+                        Contains(rig_.Output(), "WrongToolTypeOrBaseType"))
                 << rig_.Output();
             return rig_.GiveUp();
         }
@@ -243,7 +245,10 @@ private:
         if (!staysTheSame) return;
         EXPECT_EQ(written.text, HasOwnTarget(instruction) ? instruction.text : WithoutCollisionDetection(instruction));
         for (const auto& name : Differences(dataBefore_, rig_.Declarations())) {
-            if (OrientationGivesWay(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
+            if (OrientationGivesWay(instruction, dataBefore_[name], rig_.Declarations()[name]) &&
+                !NamedByAnother(instruction, name)) {
+                continue;
+            }
             if (ClaimsAuxiliaryPoint(instruction, dataBefore_[name], rig_.Declarations()[name])) continue;
             ADD_FAILURE() << dataBefore_[name] << " has become\n" << rig_.Declarations()[name];
         }
@@ -264,6 +269,15 @@ private:
         const auto again = Inspect(instruction);
         EXPECT_EQ(again.Values(), first.Values()) << instruction.text;
         EXPECT_EQ(again.params, first.params) << instruction.text;
+    }
+
+    /// Whether another instruction of the program names the point or data set. The block that holds a segment names
+    /// what the segment does.
+    bool NamedByAnother(const Written& instruction, std::string_view name) const {
+        return std::ranges::any_of(before_, [&](const Written& other) {
+            return other.line != instruction.line && !Contains(other.text, instruction.text) &&
+                   Mentions(other.Code(), name);
+        });
     }
 
     /// Whether a motion's target is a point of its own program, or, like HOME, one that only the controller declares.
@@ -336,7 +350,6 @@ private:
             if (after[i].text == before[i].text) continue;
             changedVariants.insert(after[i].variant);
             Remember(after[i]);
-            replayed_.insert(rig_.Host().FileName() + after[i].text);
         }
         EXPECT_LE(changedVariants.size(), 1);
         for (const auto& name : Differences(dataBefore, rig_.Declarations())) {
@@ -424,6 +437,34 @@ private:
         EXPECT_EQ(rig_.Program(), program);
         EXPECT_EQ(Differences(rig_.Declarations(), data), std::vector<std::string>());
         return view;
+    }
+
+    /// The seam package takes the motion over with the values that the form shows, those of its clause by key.
+    void HandOverToSeam() {
+        constexpr std::string_view kOwnerTag = "handover #ORVOMVVELMOD#";
+        std::vector<std::string> shown;
+        const bool path = IsOneOf(rig_.Form()->Variant(), "LIN", "CIRC");
+        for (const auto& field : rig_.Form()->Fields()) {
+            if (field.kind == FieldKind::Static) continue;
+            shown.push_back(field.kind == FieldKind::Real ? RealToText(LeadingNumber(field.value)) : field.value);
+        }
+        rig_.Do("key 100 START");
+        ASSERT_EQ(rig_.Form(), nullptr);
+        const auto& printed = rig_.Output();
+        const auto start = printed.find(kOwnerTag);
+        ASSERT_NE(start, std::string::npos) << printed;
+        const auto output = Trim(std::string_view(printed).substr(start, printed.find('\n', start) - start));
+        std::vector<std::string> handedOver;
+        for (const auto part : Split(output.substr(kOwnerTag.size()), "@MV@")) {
+            if (part.empty()) continue;
+            ASSERT_TRUE(part.starts_with("%P ")) << output;
+            for (const auto entry : Split(part.substr(3), ", ")) {
+                ASSERT_NE(entry.find(':'), std::string_view::npos) << output;
+                handedOver.emplace_back(entry.substr(entry.find(':') + 1));
+            }
+        }
+        if (!path) shown.clear();
+        EXPECT_EQ(handedOver, shown) << output;
     }
 
     // What has to hold afterwards
@@ -582,7 +623,6 @@ private:
     std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
-    std::set<std::string> replayed_;                    ///< by program and text, what a block change has written
     std::map<std::string, std::optional<std::string>> frameData_;  ///< by program and text, as they were when written
     std::set<std::string>& writtenKinds_;
     /// What the acceptances of this step have written, each with the event that the log is to tell of it.
