@@ -112,11 +112,11 @@ void InitParamListPdat(CatalogState& state) {
 
 void InitParamListLdat(CatalogState& state) {
     CGroup group(state);
-    group.AddParamFull(
-        CParam::ValueFloat(
-            state,
-            {.min = 0.001, .max = 2.0, .step = 0.01, .shortcut = "VEL", .access = PRM_DEF::Hidden, .key = "CP_VEL"}),
-        {.name = "Velocity", .unit = "m/s", .var = "VEL", .slider = true});
+    auto velocity = CParam::ValueFloat(
+        state, {.min = 0.001, .max = 2.0, .step = 0.01, .shortcut = "VEL", .access = PRM_DEF::Hidden, .key = "CP_VEL"});
+    // As the form's path velocity: a data set written before the controller's limit was lowered still opens.
+    dynamic_cast<CFloatField&>(velocity.Value()).ClampsStored = true;
+    group.AddParamFull(std::move(velocity), {.name = "Velocity", .unit = "m/s", .var = "VEL", .slider = true});
     group.AddParamFull(Percentage(state, "ACC", "ACC"),
                        {.name = "Acceleration", .unit = "%", .var = "ACC", .slider = true});
     group.AddParamFull(Percentage(state, "RATIO", "JERK_FAC"),

@@ -69,7 +69,8 @@ void AddCpVelocity(CatalogState& state, CInlineForm& form, std::string_view labe
     form.AddFloat(
         2.0,
         {.min = 0.001, .max = 2.0, .step = 0.01, .format = " ", .shortcut = "Vel", .access = access, .key = "CP_VEL"});
-    const auto& velocity = form.Get<CFloatField>("CP_VEL");
+    auto& velocity = form.Get<CFloatField>("CP_VEL");
+    velocity.ClampsStored = true;
     // Where the controller named no limit, the field's own serves: 0 would bring every motion to a crawl.
     if (state.DefVelCpMax <= 0) state.DefVelCpMax = velocity.Max().value_or(0);
     state.MinVelCp = velocity.Min().value_or(0);

@@ -22,11 +22,11 @@ void TakeStoredValue(CField& field, std::string_view value) {
     }
 }
 
-/// Whether the field can hold the stored value as it stands, rather than keeping some other one. The controller
-/// sees to it that a number is one.
+/// Whether the field can hold the stored value as it stands, rather than keeping some other one. A number beyond the
+/// field's bounds would be brought within them and written back into the data set unasked.
 bool Holds(const CField& field, std::string_view value) {
-    const auto* list = dynamic_cast<const CListField*>(&field);
-    return list == nullptr || list->PositionOf(value).has_value();
+    if (const auto* list = dynamic_cast<const CListField*>(&field)) return list->PositionOf(value).has_value();
+    return field.Copy()->SetStoredValue(value);
 }
 
 }  // namespace

@@ -59,7 +59,12 @@ void CFloatField::SetValue(std::string_view text) {
 }
 
 bool CFloatField::SetStoredValue(std::string_view text) {
-    return TakeStored(*this, ParseReal(WithoutTabs(text)));
+    const auto number = ParseReal(WithoutTabs(text));
+    if (number && ClampsStored) {
+        Value(*number);
+        return true;
+    }
+    return TakeStored(*this, number);
 }
 
 std::shared_ptr<CField> CFloatField::Copy() const {

@@ -71,6 +71,10 @@ public:
     explicit CFloatField(ModelState& state) : CBoundedField(state) {}
 
     std::optional<std::string> Format;
+    /// A stored value beyond the bounds is brought within them, not refused. The path velocity's bounds follow the
+    /// controller's limit and the line's unit: a line written before the limit was lowered still opens, at the
+    /// fastest velocity the controller allows, or the least one it can run.
+    bool ClampsStored = false;
 
     std::string GetValue() const override;
     void SetValue(std::string_view text) override;
