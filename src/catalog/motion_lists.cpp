@@ -65,9 +65,7 @@ void AddApproxDistance(CatalogState& state, CGroup& group, std::string_view key,
 }
 
 void AddOrientationTypes(CatalogState& state, CGroup& group) {
-    const auto text = [&](std::string_view key) {
-        return ReadLanguageText(state, kPackageModule, key);
-    };
+    const auto text = [&](std::string_view key) { return ReadLanguageText(state, kPackageModule, key); };
     CListField types(state);
     types.Add({.Value = "#VAR", .Disp = text("Standard")});
     types.Add({.Value = "#JOINT", .Disp = text("WristPTP"), .KEY = "WRIST_PTP"});

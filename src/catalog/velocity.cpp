@@ -113,15 +113,16 @@ void SetCpVelUnitValue(CatalogState& state, std::string_view params, CInlineForm
     }
 }
 
-void SetMotionParams(CatalogState& state, CInlineForm& form, std::string_view params,
-                     std::optional<std::string_view> fileName) {
+std::optional<std::string> SetMotionParams(CatalogState& state, CInlineForm& form, std::string_view params,
+                                           std::optional<std::string_view> fileName) {
     if (const auto unknownUnit = GetCpVelUnitValue(state, params, form)) {
         SetLastError(state, Status::Failed);
         ShowMessage(state, kMissingVelUnit, "GetCpVelUnitValue", *unknownUnit);
-        return;
+        return std::nullopt;
     }
-    form.SetParams(params, fileName);
+    auto unheld = form.SetParams(params, fileName);
     SetCpVelUnitValue(state, params, form);
+    return unheld;
 }
 
 void ConvertCpVelUnit(CatalogState& state, std::string_view unitKey, CInlineForm& form) {

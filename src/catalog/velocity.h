@@ -33,7 +33,8 @@ std::optional<std::string> GetCpVelUnitValue(CatalogState& state, std::string_vi
 /// After the values are in: converts them for a form with a static unit, and takes "no unit" for m/s.
 void SetCpVelUnitValue(CatalogState& state, std::string_view params, CInlineForm& form);
 /// `SetParams` between these two. A line in an unknown unit is refused, since it would be rewritten at another speed.
-void SetMotionParams(CatalogState& state, CInlineForm& form, std::string_view params,
+/// Answers the first value that its field cannot hold.
+std::optional<std::string> SetMotionParams(CatalogState& state, CInlineForm& form, std::string_view params,
                      std::optional<std::string_view> fileName = {});
 /// Converts the velocity from the unit in the field `unitKey` into m/s.
 void ConvertCpVelUnit(CatalogState& state, std::string_view unitKey, CInlineForm& form);

@@ -21,7 +21,7 @@ namespace deravidedoz {
 namespace {
 
 constexpr std::size_t kNowhere = std::string_view::npos;
-constexpr std::string_view kSeparator = ", ";
+constexpr char kSeparator = ',';
 
 /// The fields that hold the texts of a line; the comment's other fields are its fixed labels.
 std::span<const int> TextPositions(const CInlineForm& form) {
@@ -91,16 +91,31 @@ private:
         return std::nullopt;
     }
 
-    /// The number of an entry that begins at `at` with the separator, without blanks around it.
+    /// The number of an entry that begins at `at` with the separator. Blanks may stand around the number, as the
+    /// general reader allows.
     std::optional<Head> NumberAt(std::size_t at) const {
-        if (entries_.substr(at, kSeparator.size()) != kSeparator) return std::nullopt;
-        const std::size_t digits = at + kSeparator.size();
-        std::size_t colon = digits;
-        while (colon < entries_.size() && IsDigit(entries_[colon])) ++colon;
-        if (colon == digits || colon >= entries_.size() || entries_[colon] != ':') return std::nullopt;
-        const auto number = ParseInteger(entries_.substr(digits, colon - digits));
+        if (at >= entries_.size() || entries_[at] != kSeparator) return std::nullopt;
+        const std::size_t digits = SkipBlanks(at + 1);
+        std::size_t end = digits;
+        while (end < entries_.size() && IsDigit(entries_[end])) ++end;
+        const std::size_t colon = SkipBlanks(end);
+        if (end == digits || colon >= entries_.size() || entries_[colon] != ':') return std::nullopt;
+        const auto number = ParseInteger(entries_.substr(digits, end - digits));
         if (!number) return std::nullopt;
         return Head{*number, colon + 1};
+    }
+
+    std::size_t SkipBlanks(std::size_t at) const {
+        while (at < entries_.size() && entries_[at] == ' ') ++at;
+        return at;
+    }
+
+    /// The next separator from `from` on that begins an entry, or the end.
+    std::size_t NextEntry(std::size_t from) const {
+        for (auto at = entries_.find(kSeparator, from); at != kNowhere; at = entries_.find(kSeparator, at + 1)) {
+            if (NumberAt(at)) return at;
+        }
+        return kNowhere;
     }
 
     bool IsLabel(int position) const {
@@ -127,12 +142,15 @@ private:
         return kNowhere;
     }
 
-    /// The label's entry after `from`, followed by the end or by another entry.
+    /// The label's entry after `from`, followed by the end or by another entry. Blanks around it do not count.
     std::size_t FindLabel(int position, std::size_t from) const {
-        const auto entry = Concat(kSeparator, position, ':', form_.Field(position)->GetValue());
-        for (auto at = entries_.find(entry, from); at != kNowhere; at = entries_.find(entry, at + 1)) {
-            const std::size_t behind = at + entry.size();
-            if (behind == entries_.size() || NumberAt(behind)) return at;
+        const std::string label = form_.Field(position)->GetValue();
+        for (auto at = entries_.find(kSeparator, from); at != kNowhere; at = entries_.find(kSeparator, at + 1)) {
+            const auto head = NumberAt(at);
+            if (!head || head->number != position) continue;
+            const std::size_t behind = NextEntry(head->valueStart);
+            const auto value = entries_.substr(head->valueStart, behind == kNowhere ? kNowhere : behind - head->valueStart);
+            if (Trim(value) == Trim(label)) return at;
         }
         return kNowhere;
     }

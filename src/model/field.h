@@ -39,6 +39,12 @@ public:
     /// The value as a fold stores it.
     virtual std::string GetValue() const = 0;
     virtual void SetValue(std::string_view text) = 0;
+    /// Takes a value that a fold stored. Answers false, and keeps the value it had, when the text is none that this
+    /// field can hold: the robot would otherwise run with another one.
+    virtual bool SetStoredValue(std::string_view text) {
+        SetValue(text);
+        return true;
+    }
     /// The value as the fold line displays it; empty when the field is not enabled.
     virtual std::string GetDisplay() const;
     /// The field's element of the form description; empty when the field is not enabled.

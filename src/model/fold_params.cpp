@@ -44,13 +44,24 @@ std::string Metadata(const CInlineForm& form, Listed listed, const MetadataOptio
 
 // Reading
 
+/// The entries of a text. A free text in the last field, such as a trigger's statement, may hold commas: no field
+/// follows it, so what follows its comma belongs to it up to whatever reads as another entry.
+std::vector<ParamEntry> ReadEntries(ModelState& state, std::string_view text, const CField* last, int lastNumber) {
+    auto entries = AdmitEntries(state, text);
+    if (last != nullptr && last->Is<CFreeField>()) JoinPiecesInto(entries, lastNumber);
+    return entries;
+}
+
 /// Visits the host's entries, each with the field that it names, or with null when its number lies outside the form.
 /// A number within the form but beyond the enabled fields is a failure.
 template <typename Visit>
 bool VisitHostEntries(ModelState& state, const CInlineForm& form, std::string_view text, Strays strays, Visit visit) {
     // Taken once: a value may show or hide a field, but the host has counted before that.
+    const std::vector<int> shown = form.GetFieldPTable(/*trim=*/true);
+    const int lastShown = static_cast<int>(shown.size()) - 1;
+    const auto entries = ReadEntries(state, text, form.Field(shown.back()), lastShown);
     std::vector<int> positions;
-    return VisitEntries(state, AdmitEntries(state, text), strays, [&](const ParamEntry& entry) {
+    return VisitEntries(state, entries, strays, [&](const ParamEntry& entry) {
         if (positions.empty()) positions = form.GetFieldPTable();
         const int number = entry.Number();
         const bool inForm = number >= 1 && number <= form.count();
@@ -73,20 +84,23 @@ std::string CInlineForm::GetFieldParams(bool includeStatics) const {
     return entries.empty() ? "" : Concat("%P ", entries);
 }
 
-void CInlineForm::SetParams(std::string_view text, std::optional<std::string_view> fileName) {
+std::optional<std::string> CInlineForm::SetParams(std::string_view text, std::optional<std::string_view> fileName) {
+    std::optional<std::string> unheld;
     ReadInto(*state_, *this, fileName, [&] {
         if (IsBlank(text)) RebindParamLists();
         std::unordered_set<int> seen;
-        VisitEntries(*state_, AdmitEntries(*state_, text), Strays::Ignore, [&](const ParamEntry& entry) {
+        const auto entries = ReadEntries(*state_, text, Field(count()), count());
+        VisitEntries(*state_, entries, Strays::Ignore, [&](const ParamEntry& entry) {
             const int position = entry.Number();
             if (!seen.insert(position).second) throw Failure(Concat("two entries for field ", position));
             // A label is the form's own: an entry that names one, as a damaged fold may, would change it in every
             // line opened after this one.
-            if (CField* field = Field(position); field != nullptr && !field->Is<CStaticField>()) {
-                field->SetValue(entry.Value());
-            }
+            CField* field = Field(position);
+            if (field == nullptr || field->Is<CStaticField>()) return;
+            if (!field->SetStoredValue(entry.Value()) && !unheld) unheld = entry.Value();
         });
     });
+    return unheld;
 }
 
 void CInlineForm::SetActualParams(std::string_view text, std::optional<std::string_view> fileName) {

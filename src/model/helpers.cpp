@@ -19,6 +19,10 @@ std::unique_ptr<HostStructValue> ParseStruct(ModelState& state, std::string_view
 std::string GetStructMemberOrDefault(ModelState& state, HostStructValue& value, std::string_view key,
                                      std::string_view fallback, MemberDefault options) {
     auto member = value.GetMember(Concat(key, "[]"));
+    // A record that an earlier edit left behind may name what can never be declared.
+    if (member && options.namesVariable && !IsBlank(*member) && !IsVariableName(state.Tools->NormalizeName(*member))) {
+        member.reset();
+    }
     if (!member || (options.emptyTakesDefault && IsBlank(*member))) {
         member = options.namesVariable ? ReadSettingName(state, key, fallback)
                                        : ReadSetting(state, key, "Default", fallback);
@@ -44,6 +48,10 @@ std::optional<std::string> MergeStructValue(ModelState& state, std::string_view 
     if (!value) return std::nullopt;
     value->Merge(members);
     return value->Format();
+}
+
+bool IsVariableName(std::string_view name) {
+    return !name.empty() && Length(name) <= NameMaxLen && IsValidIdentifier(name);
 }
 
 bool IsValidIdentifier(std::string_view name) {

@@ -16,9 +16,12 @@ namespace deravidedoz {
 
 /// Null when the text is no aggregate.
 std::unique_ptr<HostStructValue> ParseStruct(ModelState& state, std::string_view aggregate);
+/// A name that a declaration can take: not empty, not too long, and a valid identifier.
+bool IsVariableName(std::string_view name);
+
 struct MemberDefault {
     bool emptyTakesDefault = false;  ///< the setting stands in for an empty member too
-    bool namesVariable = false;      ///< the setting is taken only if it is a name
+    bool namesVariable = false;      ///< the member and the setting are taken only if they are names
 };
 /// The text member `key`, normalised. The setting "Default" of section `key` stands in for a missing one.
 std::string GetStructMemberOrDefault(ModelState& state, HostStructValue& value, std::string_view key,

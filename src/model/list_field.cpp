@@ -60,7 +60,14 @@ std::string CListField::GetValue() const {
 void CListField::SetValue(std::string_view text) {
     const auto value = Trim(text);
     const auto offers = [&](const CListItem& item) { return item.Enable(*state_) && item.Value == value; };
-    if (const auto position = FirstPosition(Items, offers)) pos_ = position;
+    const auto offersInAnyCase = [&](const CListItem& item) {
+        return item.Enable(*state_) && EqualsIgnoreCase(item.Value, value);
+    };
+    if (const auto position = FirstPosition(Items, offers)) {
+        pos_ = position;
+    } else if (const auto inAnyCase = FirstPosition(Items, offersInAnyCase)) {
+        pos_ = inAnyCase;
+    }
 }
 
 const std::string& CListField::SKB() const {

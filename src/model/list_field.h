@@ -49,7 +49,8 @@ public:
     /// Unlike `GetValue`, empty when the selection lies beyond the last entry.
     std::string Value() const;
     std::string GetValue() const override;
-    /// Selects the first enabled entry with the trimmed text as its value; nothing changes when there is none.
+    /// Selects the first enabled entry with the trimmed text as its value or, failing that, has it in another letter
+    /// case; nothing changes when there is none.
     void SetValue(std::string_view text) override;
 
     using CField::SKB;

@@ -26,6 +26,7 @@ public:
     std::optional<Number> Min() const { return min_; }
     std::optional<Number> Max() const { return max_; }
     std::optional<Number> Step() const { return step_; }
+    bool Within(Number value) const { return (!min_ || value >= *min_) && (!max_ || value <= *max_); }
     /// A bound never passes the other one. What is no finite number is ignored.
     void Min(Number min) {
         if (std::isfinite(min)) min_ = max_ ? std::min(min, *max_) : min;
@@ -59,6 +60,7 @@ public:
 
     std::string GetValue() const override;
     void SetValue(std::string_view text) override;
+    bool SetStoredValue(std::string_view text) override;
     std::string GetFormated() const override;
     std::shared_ptr<CField> Copy() const override;
 };
@@ -72,6 +74,7 @@ public:
 
     std::string GetValue() const override;
     void SetValue(std::string_view text) override;
+    bool SetStoredValue(std::string_view text) override;
     std::string GetFormated() const override;
     std::shared_ptr<CField> Copy() const override;
 };

@@ -1,5 +1,7 @@
 #include "model/param_entries.h"
 
+#include <algorithm>
+
 #include "text/failure.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -44,6 +46,17 @@ std::vector<ParamEntry> ScanEntries(std::string_view text) {
     entries.reserve(pieces.size());
     for (const auto piece : pieces) entries.push_back({piece});
     return entries;
+}
+
+void JoinPiecesInto(std::vector<ParamEntry>& entries, int number) {
+    const auto joined = std::ranges::find(entries, number, NumberOf);
+    if (joined == entries.end()) return;
+    const auto next = std::find_if(joined + 1, entries.end(), [](const ParamEntry& entry) { return NumberOf(entry); });
+    if (next == joined + 1) return;
+    // All entries are views into one text, in its order.
+    const std::string_view last = (next - 1)->text;
+    joined->text = std::string_view(joined->text.data(), last.data() + last.size() - joined->text.data());
+    entries.erase(joined + 1, next);
 }
 
 std::string_view WithoutHostTail(std::string_view text) {

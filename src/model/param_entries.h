@@ -26,6 +26,9 @@ struct ParamEntry {
 /// closing comma do not count.
 std::vector<ParamEntry> ScanEntries(std::string_view text);
 
+/// The entry with that number takes the pieces that follow it up to the next entry, commas included.
+void JoinPiecesInto(std::vector<ParamEntry>& entries, int number);
+
 /// The text up to its "%O" section, which is the host's business.
 std::string_view WithoutHostTail(std::string_view text);
 

@@ -65,17 +65,9 @@ void RefuseSetting(ModelState& state, std::string_view section, std::string_view
     WriteLog(state, kSettingRefused.key, Concat(setting, '=', text), kFaultLog);
 }
 
-namespace {
-
-bool IsName(std::string_view text) {
-    return !text.empty() && Length(text) <= NameMaxLen && IsValidIdentifier(text);
-}
-
-}  // namespace
-
 std::string ReadSettingName(ModelState& state, std::string_view section, std::string_view fallback) {
     auto name = ReadSetting(state, section, "Default", fallback);
-    if (name == fallback || IsName(name)) return name;
+    if (name == fallback || IsVariableName(name)) return name;
     RefuseSetting(state, section, "Default", name);
     return std::string(fallback);
 }

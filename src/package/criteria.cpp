@@ -2,6 +2,7 @@
 
 #include "catalog/approximation.h"
 #include "catalog/param_access.h"
+#include "model/param_entries.h"
 #include "model/services.h"
 
 namespace deravidedoz {
@@ -31,6 +32,8 @@ void AdaptPtpApproxParams(PackageState& state, CInlineForm& form, std::string_vi
     Offer(state, form.Get<CListField>("CONT"), criterion);
     LimitPtpApproxDistance(state, criterion);
     if (stored.empty() || EqualsIgnoreCase(stored, criterion)) return;
+    // Any other criterion is refused as a list entry.
+    if (FollowCriterion(state, form, stored) != criterion) return;
 
     // Not recorded for a block change: that carries over what the operator changed, and would approximate the
     // exact stops of the block.
@@ -77,9 +80,17 @@ bool LacksOwnPoint(PackageState& state, const PointNames& names, std::string_vie
 std::string_view FollowCriterion(const PackageState& state, const CInlineForm& form, std::string_view stored) {
     const auto criterion = Trim(stored);
     if (criterion.empty() || state.IsPasting() || !form.Has("MOVETYPE")) return stored;
-    if (form.Has("PTP_PARAMS")) return GetPtpApproxCriterion(state);
+    if (form.Has("PTP_PARAMS")) {
+        const bool ptpCriterion = EqualsIgnoreCase(criterion, kByPercent) || EqualsIgnoreCase(criterion, kByDistance);
+        return ptpCriterion ? GetPtpApproxCriterion(state) : stored;
+    }
     const bool byDistance = EqualsIgnoreCase(criterion, kByDistance) || EqualsIgnoreCase(criterion, kBothByDistance);
     return byDistance ? GetCpApproxCriterion(state) : stored;
+}
+
+void StopWhereCriterionLeftOut(const CInlineForm& form, std::string_view params) {
+    auto* cont = form.Find<CListField>("CONT");
+    if (cont != nullptr && !GetFoldParamValue(params, form.PositionOf("CONT"))) cont->SetValue("");
 }
 
 void AdaptApproxParams(PackageState& state, std::string_view params) {

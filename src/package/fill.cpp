@@ -2,11 +2,13 @@
 
 #include "catalog/catalog.h"
 #include "catalog/condition_forms.h"
+#include "catalog/io_forms.h"
 #include "catalog/motion_sync.h"
 #include "catalog/param_access.h"
 #include "catalog/velocity.h"
 #include "codegen/last_used.h"
 #include "package/changes.h"
+#include "package/criteria.h"
 #include "package/fill_rules.h"
 #include "package/offered_values.h"
 #include "program/coop.h"
@@ -68,11 +70,18 @@ void ApplyParams(PackageState& state, const FillRequest& request) {
         form.SetCommentParamsILF(request.params);
         return;
     }
-    SetMotionParams(state, form, request.params);
+    // A tag that another package hands back need not be all of the line.
+    if (!request.params.empty() && request.tag == nullptr) StopWhereCriterionLeftOut(form, request.params);
+    if (const auto unheld = SetMotionParams(state, form, request.params)) {
+        RefuseListEntry(state, *unheld);
+        return;
+    }
     SelectStoredValues(state, form, request.params);
     RestoreOwnType(form);
     if (request.tag != nullptr && IsSynchronised(form)) {
-        form.SetParams(GetSyncString(state, request.tag->synchronisation));
+        if (const auto unheld = form.SetParams(GetSyncString(state, request.tag->synchronisation))) {
+            RefuseListEntry(state, *unheld);
+        }
     }
 }
 
@@ -86,13 +95,19 @@ void FillOrdinaryForm(PackageState& state, const FillRequest& request) {
     if (state.Failed()) return;
 
     ApplyParams(state, request);
+    if (state.Failed()) return;
     FollowVelUnit(state, form);
     SetIlfSuggestions(state);
-    if (state.Failed() || request.valuesOnly) return;
+    if (state.Failed()) return;
+    // A line that opens as another form is still checked as the one it was written from.
+    if (request.valuesOnly) {
+        CheckOfferedValues(state, request.params);
+        return;
+    }
     // A refresh keeps what the operator's change of the data set has left. A paste and a block change write what an
     // accept of the same line would.
     DropForeignOrientation(state, form, /*namedByOperator=*/request.sameForm);
-    ApplyFillRules(state, request.fileName);
+    ApplyFillRules(state, request.fileName, request.params);
     if (!state.Failed()) CheckOfferedValues(state, request.params);
     if (!state.Failed() && IsStored(request)) CheckStoredDataSets(state);
 }

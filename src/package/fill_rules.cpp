@@ -7,6 +7,7 @@
 #include "catalog/coop_forms.h"
 #include "catalog/io_forms.h"
 #include "codegen/outputs.h"
+#include "model/param_entries.h"
 #include "model/services.h"
 #include "text/numbers.h"
 
@@ -58,7 +59,8 @@ void RecoverTorqueMonId(PackageState& state, CInlineForm& form, std::string_view
     }
 }
 
-void OfferIbusSegments(PackageState& state, const CInlineForm& form, std::string_view fileName) {
+void OfferIbusSegments(PackageState& state, const CInlineForm& form, std::string_view fileName,
+                       std::string_view params) {
     auto& command = form.Get("MAP_CMD");
     auto& segments = form.Get<CListField>("MAP_NO");
     segments.Access = ShownIf(command.GetValue() != "#OFF");
@@ -71,6 +73,11 @@ void OfferIbusSegments(PackageState& state, const CInlineForm& form, std::string
         segments.Items.At(segment).Access = ShownIf(ToReal(*configured) > 0);
     }
     if (segments.Enable()) return;
+    // A stored line would switch the bus off: it names a segment that is gone, as any other list value can be.
+    if (!params.empty()) {
+        RefuseListEntry(state, GetFoldParamValue(params, form.PositionOf("MAP_NO")).value_or(""));
+        return;
+    }
     command.SetValue("#OFF");
     segments.Access = PRM_DEF::Hidden;
     Notify(state, kNoIbusSegment);
@@ -110,7 +117,7 @@ void FillIoLongTexts(PackageState& state, const CInlineForm& form) {
 
 }  // namespace
 
-void ApplyFillRules(PackageState& state, std::string_view fileName) {
+void ApplyFillRules(PackageState& state, std::string_view fileName, std::string_view params) {
     auto& form = *state.CurrentIlf;
     const auto& variant = form.Variante;
     if (IsOneOf(variant, "SYNOUT", "SYNPULSE")) SetOutPathFieldAccess(state, form);
@@ -119,7 +126,8 @@ void ApplyFillRules(PackageState& state, std::string_view fileName) {
     if (variant == "CD_EXPERT") RecoverTorqueMonId(state, form, fileName);
     if (variant == "GEOLINK") SetGeolinkBaseAccess(state);
     if (variant == "STAMP") Stamp(state, form);
-    if (variant == "MAP") OfferIbusSegments(state, form, fileName);
+    if (variant == "MAP") OfferIbusSegments(state, form, fileName, params);
+    if (state.Failed()) return;
     FillIoLongTexts(state, form);
 }
 

@@ -68,6 +68,11 @@ bool Offers(const ModelState& state, CListField& list, std::optional<int> positi
     return item != nullptr && item->Enable(state);
 }
 
+/// A controller or a workspace has no value that the robot would take in its place.
+bool NeedsStoredValue(const CListField& list) {
+    return IsOneOf(list.KEY, "RM_CONTROL", "WS_NAME");
+}
+
 }  // namespace
 
 void RenewValueLists(PackageState& state) {
@@ -93,6 +98,10 @@ void SelectStoredValues(const PackageState& state, const CInlineForm& form, std:
 void CheckOfferedValues(PackageState& state, std::string_view params) {
     ForEachList(state, *state.CurrentIlf, params, [&](CListField& list, std::optional<std::string_view> stored) {
         if (state.Failed()) return;
+        if (!stored && !params.empty() && NeedsStoredValue(list)) {
+            RefuseListEntry(state, "");
+            return;
+        }
         if (!list.Enable()) {
             // A spline block's approximation is hidden but still ends its robot line, with another block's value if
             // the list cannot hold its own.

@@ -97,6 +97,16 @@ bool StartsField(std::string_view line) {
     return line.starts_with("FIELD[") || line.starts_with("PARAM[");
 }
 
+/// Whether a piece after a comma begins with a number and a colon, as an entry does.
+bool HoldsAnotherEntry(std::string_view text) {
+    for (auto comma = text.find(','); comma != kNowhere; comma = text.find(',', comma + 1)) {
+        const auto piece = text.substr(comma + 1, text.find(',', comma + 1) - comma - 1);
+        const auto colon = piece.find(':');
+        if (colon != kNowhere && ParseInteger(piece.substr(0, colon))) return true;
+    }
+    return false;
+}
+
 std::string WithinLimits(const ShownField& field, double number) {
     if (field.min) number = std::max(number, *field.min);
     if (field.max) number = std::min(number, *field.max);
@@ -113,7 +123,8 @@ std::optional<std::string> ShownField::Objection(std::string_view text) const {
     }
     if (!typable && (kind == FieldKind::Free || kind == FieldKind::Name)) return "takes no typed text";
     // The package would read "P1, 5:50" as two changes, and the second would never be shown.
-    if (!keepsCommas && text.find(':', text.find(',')) != kNowhere) return "takes one value only";
+    const bool endsAtComma = commas == Commas::EndTheValue && text.find(':', text.find(',')) != kNowhere;
+    if (endsAtComma || (commas == Commas::KeptUpToAnEntry && HoldsAnotherEntry(text))) return "takes one value only";
     return std::nullopt;
 }
 
@@ -121,7 +132,7 @@ void ShownField::Enter(std::string_view text) {
     const auto entry = Trim(Before(text, ","));
     switch (kind) {
     case FieldKind::Free:
-        value = keepsCommas ? text : Before(text, ",");
+        value = commas == Commas::EndTheValue ? Before(text, ",") : text;
         break;
     case FieldKind::Name:
         value = entry;

@@ -10,6 +10,13 @@ namespace deravidedoz::panel {
 
 enum class FieldKind : std::uint8_t { Static, Free, Name, Number, Real, List };
 
+/// What a comma in a typed text means to the package.
+enum class Commas : std::uint8_t {
+    EndTheValue,      ///< what follows would be read as further entries
+    Kept,             ///< the text is taken whole
+    KeptUpToAnEntry,  ///< up to what reads as another entry, as for the last field
+};
+
 /// A field of a form or a parameter of a list, as the package has described it.
 struct ShownField {
     FieldKind kind = FieldKind::Static;
@@ -19,7 +26,7 @@ struct ShownField {
     std::optional<double> min;
     std::optional<double> max;
     bool typable = true;
-    bool keepsCommas = false;  ///< the package takes the text whole, where a comma otherwise ends the value
+    Commas commas = Commas::EndTheValue;
 
     /// Why the operator cannot enter this text, if there is a reason.
     std::optional<std::string> Objection(std::string_view text) const;

@@ -29,7 +29,11 @@ void OpenForm::Fetch(std::string_view params) {
     lastDescription_ = package_.GetForm(subject_, params);
     if (lastDescription_.starts_with(kHandoverMark)) return;
     fields_ = ReadDescription(lastDescription_);
-    for (ShownField& field : fields_) field.keepsCommas = Command() == kCommentCommand;
+    for (ShownField& field : fields_) field.commas = Command() == kCommentCommand ? Commas::Kept : Commas::EndTheValue;
+    // No field follows the last one, so a free text there keeps its commas.
+    if (!fields_.empty() && fields_.back().kind == FieldKind::Free && fields_.back().commas == Commas::EndTheValue) {
+        fields_.back().commas = Commas::KeptUpToAnEntry;
+    }
     lost_ = false;
 }
 

@@ -22,11 +22,22 @@ CoopControllerRec Controller(int index, std::string_view address, std::string_vi
 }
 
 /// The settings hold these texts in quotes. One that is too short to have any is taken as it is.
-std::string ReadQuotedSetting(const ModelState& state, std::string_view key, std::string_view fallback) {
-    auto stored = ReadSetting(state, kSyncListField, key, fallback);
+std::string Unquoted(std::string_view stored) {
     const auto length = Length(stored);
-    if (length < 2) return stored;
+    if (length < 2) return std::string(stored);
     return std::string(Trim(Right(Left(stored, length - 1), length - 2)));
+}
+
+std::string ReadQuotedSetting(const ModelState& state, std::string_view key, std::string_view fallback) {
+    return Unquoted(ReadSetting(state, kSyncListField, key, fallback));
+}
+
+/// The two settings are pieces of the names of data sets, so each must be one that a name can hold.
+std::string ReadNamePiece(ModelState& state, std::string_view key, std::string_view fallback) {
+    auto piece = ReadQuotedSetting(state, key, fallback);
+    if (IsValidIdentifier(piece) && Length(piece) < NameMaxLen) return piece;
+    RefuseSetting(state, kSyncListField, key, piece);
+    return Unquoted(fallback);
 }
 
 std::string ComposeSyncListName(ProgramState& state, const CField& field) {
@@ -79,12 +90,12 @@ bool SetCoopUpdate(ModelState& state, PointUpdate update, std::string_view point
                                                        PointVariable(pointName), "\"}"));
 }
 
-std::string ReadAutoPrefix(const ModelState& state) {
-    return ReadQuotedSetting(state, "AutoPrefix", R"("R")");
+std::string ReadAutoPrefix(ModelState& state) {
+    return ReadNamePiece(state, "AutoPrefix", R"("R")");
 }
 
-std::string ReadAutoSeparation(const ModelState& state) {
-    return ReadQuotedSetting(state, "AutoSeparation", R"("_")");
+std::string ReadAutoSeparation(ModelState& state) {
+    return ReadNamePiece(state, "AutoSeparation", R"("_")");
 }
 
 std::string GetNextSyncListName(ProgramState& state, const CInlineForm& form) {

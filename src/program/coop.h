@@ -35,8 +35,8 @@ enum class PointUpdate : std::int16_t { TaughtImplicitly = 1, TouchedUp = 2, Del
 bool SetCoopUpdate(ModelState& state, PointUpdate update, std::string_view pointName);
 
 /// What stands before each controller's number in an automatic name, and what stands between two controllers.
-std::string ReadAutoPrefix(const ModelState& state);
-std::string ReadAutoSeparation(const ModelState& state);
+std::string ReadAutoPrefix(ModelState& state);
+std::string ReadAutoSeparation(ModelState& state);
 /// A name after the controllers that take part, such as "R1_R2_R4". Empty without automatic naming, for a form
 /// without a synchronisation list, and with `Status::Failed`.
 std::string GetNextSyncListName(ProgramState& state, const CInlineForm& form);

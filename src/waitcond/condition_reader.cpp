@@ -101,6 +101,10 @@ std::string_view StoredValue(std::string_view params, const Operand& operand, Op
     return GetFoldParamValue(params, operand.PositionOf(field)).value_or("");
 }
 
+std::optional<std::string_view> StoredValueOf(std::string_view params, const CInlineForm& form, std::string_view key) {
+    return GetFoldParamValue(params, form.PositionOf(key));
+}
+
 void RestoreKind(ConditionState& state, const Operand& operand, std::string_view params) {
     const std::string_view stored = StoredValue(params, operand, Operand::kKind);
     const std::optional<std::string> kind = MatchEwfListItem(state, operand.kind, stored);
@@ -108,8 +112,6 @@ void RestoreKind(ConditionState& state, const Operand& operand, std::string_view
         RefuseListEntry(state, stored);
     } else if (IsNotInEwfUserList(state, *kind)) {
         SelectSystemKind(state, operand, *kind);
-        // The field would take any other text for 1, and the robot would wait for the wrong signal.
-        if (!ParseInteger(StoredValue(params, operand, Operand::kNumber))) SetLastError(state, Status::Failed);
     } else {
         SetUserMode(state, operand);
         operand.kind.SetValue(*kind);
@@ -155,8 +157,14 @@ void FillCondition(ConditionState& state, std::string_view params) {
         RestoreKind(state, operand, params);
         if (state.Failed()) return;
     }
-    form->SetParams(params);
+    // A number that its kind cannot hold would be another signal.
+    if (const auto unheld = form->SetParams(params)) RefuseListEntry(state, *unheld);
     if (state.Failed()) return;
+    const auto& cont = form->Get<CListField>(kConditionCont);
+    if (const auto stored = StoredValueOf(params, *form, kConditionCont); stored && !cont.PositionOf(Trim(*stored))) {
+        RefuseListEntry(state, *stored);
+        return;
+    }
     if (!HoldsOnlyItsOwnWords(*form)) {
         SetLastError(state, Status::Failed);
         return;

@@ -392,10 +392,12 @@ TEST_F(Instructions, WhoNamesTheSynchronisationDataSets) {
         EXPECT_EQ(host.Setting("SYNC_LIST_PARAMS", "Default"), "Q1");
         EXPECT_EQ(List("SyncList").Get("SYNC_3").Value().Shortcut, "Q3");
     }
-    // So is a separator too short for quotes.
-    host.Setting("SYNC_LIST_PARAMS", "AutoSeparation", "-");
+    // So is a separator too short for quotes. One that no name can hold is not taken.
+    host.Setting("SYNC_LIST_PARAMS", "AutoSeparation", "x");
     List("SyncList").Get("SYNC_3").Value().SetValue("1");
-    EXPECT_EQ(GetNextSyncListName(state, Form("MOTSYNC")), "Q1-Q3");
+    EXPECT_EQ(GetNextSyncListName(state, Form("MOTSYNC")), "Q1xQ3");
+    host.Setting("SYNC_LIST_PARAMS", "AutoSeparation", "-");
+    EXPECT_EQ(GetNextSyncListName(state, Form("MOTSYNC")), "Q1_Q3");
 
     // Without automatic naming the name of the last start is not kept, the operator's own one is.
     host.Setting("SYNC_LIST_PARAMS", "AutoName", " fAlSe ");

@@ -82,6 +82,9 @@ TEST_F(FoldParams, AFoldIsReadByPosition) {
                                                 {"%P x:1, 3:z", {"a", "b", "c"}, Status::Failed},
                                                 {"%P 32768:x", {"a", "b", "c"}, Status::Failed},
                                                 {"%P 1:x\rHALT", {"a", "b", "c"}, Status::MalformedEntry},
+                                                // A free text in the last field keeps its commas.
+                                                {"%P 1:x, 3:F(y, 2), z", {"x", "b", "F(y, 2), z"}},
+                                                {"%P 3:F(y, 2), 1:x", {"x", "b", "F(y, 2)"}},
                                             });
 }
 
@@ -91,7 +94,40 @@ TEST_F(FoldParams, TheHostsTextIsReadByNumber) {
                                                       {"%P 4:x, -1:x, 1:x %O y", {"x %O y", "b", "c"}},
                                                       {"%P 3:x, 1:x", {"a", "b", "c"}, Status::Failed},
                                                       {"%P 1:x,y\nHALT", {"a", "b", "c"}, Status::MalformedEntry},
+                                                      {"%P 1:x,y, 2:F(y,2)", {"x", "b", "F(y,2)"}},
                                                   });
+}
+
+TEST_F(FoldParams, AStoredNumberIsTakenOnlyAsItStands) {
+    form->AddNumber(5, {.min = 1, .max = 1024});
+    form->AddFloat(1, {.min = 0.001, .max = 2});
+    // What the fields hold after each reading, and the value that they could not take.
+    const struct {
+        std::string_view fold;
+        Texts values;
+        std::optional<std::string> unheld;
+    } cases[] = {
+        {"%P 1:7\t, 2:\t0.5", {"7", "0.5"}, std::nullopt},
+        {"%P 1: 1024 , 2:2", {"1024", "2"}, std::nullopt},
+        {"%P 1:1500, 2:0.5", {"5", "0.5"}, "1500"},
+        {"%P 1:0, 2:0.5", {"5", "0.5"}, "0"},
+        {"%P 1:7x, 2:3", {"5", "1"}, "7x"},
+        {"%P 1:7.5", {"5", "1"}, "7.5"},
+        {"%P 1:, 2:", {"5", "1"}, ""},
+        {"%P 2:2.5", {"5", "1"}, "2.5"},
+        {"%P 2:1 m/s", {"5", "1"}, "1 m/s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fold);
+        form->Field(1)->SetValue("5");
+        form->Field(2)->SetValue("1");
+        EXPECT_EQ(form->SetParams(c.fold), c.unheld);
+        EXPECT_EQ(Values(), c.values);
+        EXPECT_EQ(TakeStatus(), Status::Ok);
+    }
+    // The operator's typing is clamped, as before.
+    form->SetActualParams("%P 1:1500, 2:9");
+    EXPECT_EQ(Values(), (Texts{"1024", "2"}));
 }
 
 TEST_F(FoldParams, NothingIsReadWhileAStatusIsSet) {
@@ -177,6 +213,8 @@ TEST_F(FoldParams, ACommentIsTakenWhole) {
         {"%P 1:;", ""},
         {"%P ;, 2:x", "x"},
         {"%P ;, b", ""},
+        {"%P 1:;,2:x, y", "x, y"},
+        {"%P 1:;,   2 :x", "x"},
         {"%P ", ""},
         {"", ""},
         {"%P 2:x\nHALT", "hello", Status::MalformedEntry},
@@ -211,10 +249,11 @@ TEST_F(FoldParams, AStampWithACommaInItsChanges) {
               ";%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CCOMMENT,%VSTAMP,%P 1:;, 2:1.2.09 10:30, 3: NAME:, 4:op1, "
               "5:CHANGES:, 6:gripper, new offset");
 
-    // The general reader cuts the changes at their comma; the comment's own reader cuts at the labels.
+    // The general reader takes the changes whole, as they are the last field; the comment's own reader cuts at the
+    // labels.
     DefineStamp();
     form->SetParams(fold);
-    EXPECT_EQ(Values(), (Texts{";", "1.2.09 10:30", " NAME:", "op1", "CHANGES:", "gripper"}));
+    EXPECT_EQ(Values(), written);
     DefineStamp();
     form->SetCommentParamsILF(fold.substr(fold.find("%P")));
     EXPECT_EQ(Values(), written);
@@ -230,6 +269,9 @@ TEST_F(FoldParams, AStampGivesEveryTextOfItsOwn) {
         {"%P 2:t, 4:Doe, 6:J", {"t", "Doe", "J"}},
         {"%P 1:;, 2:t, 3:NAME:, 4:Doe, 5:CHANGES:, 6:J", {"t", "Doe", "J"}},
         {"%P 1;, 2:t, 3: NAME:, 4:Doe, 5:CHANGES:, 6:J", {"t", "Doe", "J"}},
+        // Blanks around an entry, or none after its comma, name the same field.
+        {"%P 1:;,2:1.2.09 10:30,3: NAME:,4:Doe,5:CHANGES:,6:J", {"1.2.09 10:30", "Doe", "J"}},
+        {"%P 1:;,  2:t,  3 : NAME: ,  4:Doe, J,  5:CHANGES:,  6:K", {"t", "Doe, J", "K"}},
         {"%P 1:;, 2:t, 3: NAME:, 4:a, 5: x, 6:y, 5:CHANGES:", {"t", "a, 5: x, 6:y", ""}},
         {"%P 1:;, 2:t, 3: NAME:, 4:a, 5:CHANGES:, b, 5:CHANGES:, 6:c", {"t", "a, 5:CHANGES:, b", "c"}},
         {"%P 4:op2", {"", "op2", ""}},

@@ -66,7 +66,8 @@ TEST(ShownField, ShowsWhatThePackageMakesOfAnEntry) {
         {{.kind = FieldKind::Real}, "1E999", "0"},
         {{.kind = FieldKind::Name}, " P1 ", "P1"},
         {{.kind = FieldKind::Free}, " a,", " a"},
-        {{.kind = FieldKind::Free, .keepsCommas = true}, " a, b", " a, b"},
+        {{.kind = FieldKind::Free, .commas = Commas::Kept}, " a, b", " a, b"},
+        {{.kind = FieldKind::Free, .commas = Commas::KeptUpToAnEntry}, "F(a, 2)", "F(a, 2)"},
     };
     for (auto [field, entered, shown] : cases) {
         field.Enter(entered);
@@ -83,7 +84,10 @@ TEST(ShownField, ObjectsToWhatAnOperatorCannotEnter) {
     EXPECT_FALSE((ShownField{.kind = FieldKind::Number, .typable = false}.Objection("1")));
     EXPECT_TRUE(ShownField{.kind = FieldKind::Name}.Objection("P1, 5:50"));
     EXPECT_TRUE(ShownField{.kind = FieldKind::Free}.Objection("first, 2:second"));
-    EXPECT_FALSE((ShownField{.kind = FieldKind::Free, .keepsCommas = true}.Objection("first, 2:second")));
+    EXPECT_FALSE((ShownField{.kind = FieldKind::Free, .commas = Commas::Kept}.Objection("first, 2:second")));
+    const ShownField last{.kind = FieldKind::Free, .commas = Commas::KeptUpToAnEntry};
+    EXPECT_FALSE(last.Objection("F(a, 2), x:y"));
+    EXPECT_TRUE(last.Objection("F(a, 2), 1:y"));
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ TEST_F(ConditionReader, RefusesADamagedFold) {
              "%P 3:, 5:, 6:$IN, 7:1, 8:, 10:",                                   // shifted
              "%P 2:, 4:, 5:$IN, 6:1, 7:open, closed, 9:",                        // an entry without number
              "%P 2:, 4:, 5:$IN, 6:1, 7:open, door:1, 9:",                        // and one whose number is none
-             "%P 2:, 4:, 5:$IN, 6:one, 7:, 9:",                                  // no signal number
              "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:FOO, 9:, 10:$IN, 11:2, 12:, 14:",     // no operator
              "%P 2:, 4:, 5:$IN, 6:1, 7:, 8:, 9:, 10:$IN, 11:2, 12:, 14:",        // none at all
              "%P 2:, 4:, 5:$IN, 6:1, 7:, 9:, 10:, 12:, 13:$IN, 14:2, 15:, 17:",  // none between the terms
@@ -56,6 +55,25 @@ TEST_F(ConditionReader, RefusesADamagedFold) {
 TEST_F(ConditionReader, RefusesAVariableThatIsNoLongerListed) {
     EXPECT_EQ(Open("%P 2:, 4:, 5:Gone, 6:1, 7:==1, 9:"), Status::Refused);
     EXPECT_EQ(TakeMessages(), Texts{"message ListboxEntryNotAvailable (DERAVIDEDOZ, 31): Gone"});
+}
+
+TEST_F(ConditionReader, RefusesAValueThatItsFieldCannotHold) {
+    const struct {
+        std::string_view stored;
+        std::string_view refused;  ///< empty: the line opens, and is written as it stood
+    } cases[] = {
+        {"6:one, 7:, 9:", "one"},   {"6:1.5, 7:, 9:", "1.5"},         {"6:2000, 7:, 9:", "2000"},
+        {"6:1, 7:, 9:CONT", "CONT"}, {"6:1, 7:, 9:CONTINUE", ""},
+    };
+    for (const auto& [stored, refused] : cases) {
+        const auto params = Concat("%P 2:, 4:, 5:$IN, ", stored);
+        EXPECT_EQ(Open(params), refused.empty() ? Status::Ok : Status::Refused) << stored;
+        const auto message = Concat("message ListboxEntryNotAvailable (DERAVIDEDOZ, 31): ", refused);
+        EXPECT_EQ(TakeMessages(), refused.empty() ? Texts{} : Texts{message}) << stored;
+    }
+    // A tab beside the number reads as a blank, and CONT is read in any letter case.
+    ASSERT_EQ(Open("%P 2:, 4:, 5:$IN, 6:\t3, 7:, 9:continue"), Status::Ok);
+    EXPECT_EQ(StoredParams(), "%P 2:, 4:, 5:$IN, 6:3, 7:, 9:CONTINUE");
 }
 
 TEST_F(ConditionReader, CorrectsTheLetterCaseOfTheKindAlone) {
