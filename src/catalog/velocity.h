@@ -35,7 +35,7 @@ void SetCpVelUnitValue(CatalogState& state, std::string_view params, CInlineForm
 /// `SetParams` between these two. A line in an unknown unit is refused, since it would be rewritten at another speed.
 /// Answers the first value that its field cannot hold.
 std::optional<std::string> SetMotionParams(CatalogState& state, CInlineForm& form, std::string_view params,
-                     std::optional<std::string_view> fileName = {});
+                                           std::optional<std::string_view> fileName = {});
 /// Converts the velocity from the unit in the field `unitKey` into m/s.
 void ConvertCpVelUnit(CatalogState& state, std::string_view unitKey, CInlineForm& form);
 /// Converts the velocity from that unit into m/s.

@@ -149,7 +149,8 @@ private:
             const auto head = NumberAt(at);
             if (!head || head->number != position) continue;
             const std::size_t behind = NextEntry(head->valueStart);
-            const auto value = entries_.substr(head->valueStart, behind == kNowhere ? kNowhere : behind - head->valueStart);
+            const auto value =
+                entries_.substr(head->valueStart, behind == kNowhere ? kNowhere : behind - head->valueStart);
             if (Trim(value) == Trim(label)) return at;
         }
         return kNowhere;

@@ -168,8 +168,8 @@ public:
     /// "%P " and the entries of the enabled fields, or nothing.
     std::string GetFieldParams(bool includeStatics = true) const;
 
-    /// By position. An empty text rebinds the parameter lists. Answers the first value that its field cannot hold, which
-    /// keeps the value it had.
+    /// By position. An empty text rebinds the parameter lists. Answers the first value that its field cannot hold,
+    /// which keeps the value it had.
     std::optional<std::string> SetParams(std::string_view text, std::optional<std::string_view> fileName = {});
     /// By number.
     void SetActualParams(std::string_view text, std::optional<std::string_view> fileName = {});

@@ -84,9 +84,8 @@ bool ChoosesIpoMode(ProgramState& state, const CInlineForm& form) {
     if (state.EditExistingLine) return false;
     // A new line that names a point or block already there shares its frame data.
     const auto* frames = FrameDataField(form);
-    return frames == nullptr ||
-           state.Client->VarExists(Concat(state.Tools->GetModulePath(form.FileName()), '/', frames->DataName())) ==
-               VarState::Undeclared;
+    return frames == nullptr || state.Client->VarExists(Concat(state.Tools->GetModulePath(form.FileName()), '/',
+                                                               frames->DataName())) == VarState::Undeclared;
 }
 
 bool CheckIpoMode(ProgramState& state, const CInlineForm& form) {

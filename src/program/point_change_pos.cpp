@@ -35,7 +35,8 @@ void FireMessage(ProgramState& state, const ChangePosNotice& notice) {
 }
 
 void FireMessageWithLog(ProgramState& state, const ChangePosNotice& notice, std::string_view detail = {}) {
-    WriteLog(state, notice.key, detail, {.source = notice.module, .module = kPackageModule, .category = kPackageModule});
+    WriteLog(state, notice.key, detail,
+             {.source = notice.module, .module = kPackageModule, .category = kPackageModule});
     FireMessage(state, notice);
 }
 

@@ -11,7 +11,6 @@
 
 namespace deravidedoz {
 
-
 /// The frames of a spline block were changed: are its points recomputed, so that the robot goes where it went
 /// before (Yes), or do they keep their numbers (No)?
 class CPointChangePos final : public PointDialog {

@@ -342,7 +342,8 @@ WAIT FOR  ( $IN[2000] )
 ;ENDFOLD
 )~",
      ""},
-    {";FOLD PTP P20 Vel=50 % PDAT20 Tool[1] Base[0];%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CMOVE,%VPTP,%P 1:PTP, 2:P20, 3:, 5:\t50, 7:PDAT20\n"
+    {";FOLD PTP P20 Vel=50 % PDAT20 Tool[1] Base[0];%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CMOVE,%VPTP,%P 1:PTP, 2:P20, 3:, "
+     "5:\t50, 7:PDAT20\n"
      "$BWDSTART=FALSE\n"
      "PDAT_ACT=PPDAT20\n"
      "FDAT_ACT=FP20\n"

@@ -74,19 +74,20 @@ TEST(IpoMode, AnExistingLineRunsAndIsTaughtInTheModeOfItsFrameData) {
          "-500", "Tool[0] Base[1];"},
         {"renamed to a new point that is taught", "set 2 P7\naccept\nanswer no", "FP7", "XP7", "#BASE", "500",
          "Tool[0] Base[1];"},
-        {"renamed to another point that is taught again", "set 2 P2\naccept\nanswer yes", "FP2", "XP2", "#BASE",
-         "500", "Tool[0] Base[1];"},
+        {"renamed to another point that is taught again", "set 2 P2\naccept\nanswer yes", "FP2", "XP2", "#BASE", "500",
+         "Tool[0] Base[1];"},
         {"touched up", "touchup\nanswer yes\naccept", "FP1", "XP1", "#BASE", "500", "Tool[0] Base[1];"},
-        {"given its frames again and touched up", "params 2\nparam 2 0\nparam 2 1\ntouchup\nanswer yes\naccept\nanswer ok",
-         "FP1", "XP1", "#TCP", "-500", "Tool[0] Base[1] extTCP;"},
+        {"given its frames again and touched up",
+         "params 2\nparam 2 0\nparam 2 1\ntouchup\nanswer yes\naccept\nanswer ok", "FP1", "XP1", "#TCP", "-500",
+         "Tool[0] Base[1] extTCP;"},
     };
     for (const auto& [how, steps, frames, point, mode, x, fold] : edits) {
         SCOPED_TRACE(how);
         standin::StandIn standIn;
         std::ostringstream out;
         Panel panel{standIn, CreateDeravidedozPackage, out};
-        // P1 and P2 are taught under #TCP. Then their frame data are given #BASE, as if they were stored before the base
-        // became a fixed one.
+        // P1 and P2 are taught under #TCP. Then their frame data are given #BASE, as if they were stored before the
+        // base became a fixed one.
         const auto script =
             Concat("put FDEFAULT.IPO_FRAME #BASE\nrestart\nput AUTO_IPO_M TRUE\nput BASE_TYPE[1] #TCP\n",
                    "open /R1/MAIN.SRC\ninsert MOVE PTP\n", kFrames, "accept\ninsert MOVE PTP\naccept\n",

@@ -62,7 +62,7 @@ TEST_F(ConditionReader, RefusesAValueThatItsFieldCannotHold) {
         std::string_view stored;
         std::string_view refused;  ///< empty: the line opens, and is written as it stood
     } cases[] = {
-        {"6:one, 7:, 9:", "one"},   {"6:1.5, 7:, 9:", "1.5"},         {"6:2000, 7:, 9:", "2000"},
+        {"6:one, 7:, 9:", "one"},    {"6:1.5, 7:, 9:", "1.5"},    {"6:2000, 7:, 9:", "2000"},
         {"6:1, 7:, 9:CONT", "CONT"}, {"6:1, 7:, 9:CONTINUE", ""},
     };
     for (const auto& [stored, refused] : cases) {
