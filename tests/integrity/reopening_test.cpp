@@ -125,13 +125,19 @@ public:
         return LookAtForm(rig_.Do("insert ", kind));
     }
 
-    /// Looks at the line, accepts it unchanged, and puts the program back.
+    /// Looks at the line, accepts it unchanged, and puts the program back. The lists that it shows, and the line
+    /// that it writes, agree with the frame data that the line moves in.
     Outcome Open(const Written& line) {
         Outcome outcome{.shown = LookAt(line)};
+        EXPECT_EQ(rig_.ListDisagreements(line, params_), std::vector<std::string>());
         if (rig_.Form() != nullptr) {
             rig_.Do("accept");
             outcome.accepted = rig_.Output();
             rig_.GiveUp();
+            auto written = rig_.Instructions();
+            std::erase_if(written, [&](const Written& instruction) { return instruction.line != rig_.Cursor(); });
+            const auto all = [](const Written&) { return true; };
+            EXPECT_EQ(rig_.FrameDisagreements(written, all), std::vector<std::string>());
             outcome.program = Changed(program_.text, rig_.Program());
             for (const auto& name : Differences(stored_, rig_.Declarations())) {
                 outcome.data[name] = rig_.Declarations()[name];
@@ -149,12 +155,16 @@ public:
 private:
     std::vector<std::string> LookAtForm(bool opened) {
         std::vector<std::string> shown{rig_.Output()};
+        params_.clear();
         if (!opened || rig_.Form() == nullptr) return shown;
         const auto fields = rig_.Form()->Fields();
         for (std::size_t number = 1; number <= fields.size(); ++number) {
             if (fields[number - 1].kind != panel::FieldKind::Name) continue;
             rig_.Do("params ", number);
             shown.push_back(rig_.Output());
+            if (const auto* params = rig_.Form() != nullptr ? rig_.Form()->Params() : nullptr) {
+                for (const auto& param : *params) params_[param.name] = param.value;
+            }
         }
         return shown;
     }
@@ -175,6 +185,7 @@ private:
     Program program_;
     std::vector<Written> lines_;
     Data stored_;
+    std::map<std::string, std::string> params_;  ///< of the lists that the last form looked at has shown, by name
 };
 
 /// What each line shows when it is the first to be opened.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -65,6 +66,19 @@ public:
     /// points that it declares so, such as HOME: `name=value`, one a line.
     std::string Globals(std::string_view code);
 
+    /// Where the frames of the motions, segments and spline blocks among these instructions disagree: what their robot
+    /// lines run with, the frame data that these name (TOOL_NO, BASE_NO, IPO_FRAME, TQ_STATE) and, where `displayed`
+    /// holds, the first line of the fold (Tool, Base, extTCP, CD). That line is renewed only when its instruction is
+    /// written, so it may speak of frame data that another instruction has changed since.
+    std::vector<std::string> FrameDisagreements(const std::vector<Written>& instructions,
+                                                const std::function<bool(const Written&)>& displayed);
+    /// The value of the frame data that a motion, segment or block runs with; nothing for another instruction.
+    std::optional<std::string> FrameData(const Written& instruction);
+    /// Where the frame lists that the instruction's form has shown, by the names of their parameters, disagree with
+    /// the frame data that its robot lines run with.
+    std::vector<std::string> ListDisagreements(const Written& instruction,
+                                               const std::map<std::string, std::string>& params);
+
     /// What the last line has printed.
     const std::string& Output() const { return output_; }
     /// A script for `panel --cell` that does all this again, with the output as its comments.
@@ -72,6 +86,8 @@ public:
 
 private:
     bool Execute(std::string_view line);
+    /// The name of the frame data that the instruction's robot lines run with; empty for an instruction without.
+    std::string FrameDataOf(const Written& instruction, std::vector<std::string>& disagreements);
 
     standin::StandIn host_;
     std::ostringstream out_;

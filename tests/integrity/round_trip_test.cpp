@@ -163,7 +163,11 @@ std::vector<std::string> Texts(const std::vector<Written>& instructions) {
 class Sequence {
 public:
     Sequence(const Cell& cell, std::uint32_t seed, std::set<std::string>& writtenKinds)
-        : cell_(cell), rig_(Concat(cell.setup, "\nrestart", kCommonSetup)), dice_(seed), writtenKinds_(writtenKinds) {}
+        : cell_(cell),
+          rig_(Concat(cell.setup, "\nrestart", kCommonSetup)),
+          dice_(seed),
+          typeDice_(~seed),
+          writtenKinds_(writtenKinds) {}
 
     void Step() {
         TakeStock();
@@ -182,6 +186,7 @@ public:
         }
         EXPECT_EQ(rig_.Undeclared(rig_.Program()), std::vector<std::string>()) << rig_.Host().FileName();
         ExpectLoggedAsWritten();
+        ExpectFramesAgree();
     }
 
     const std::string& Script() const { return rig_.Script(); }
@@ -227,8 +232,10 @@ private:
         if (!Open(instruction)) return;
         if (!rig_.Do("accept")) {
             // Another instruction with the same data set can bring in what this form would refuse. A block change
-            // writes nothing that an acceptance refuses.
-            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType"))
+            // writes nothing that an acceptance refuses. The types of the frames, which the controller may choose the
+            // interpolation mode by, may have changed since.
+            EXPECT_TRUE(Contains(rig_.Output(), "FixedToolNotAllowed") || Contains(rig_.Output(), "OrientationType") ||
+                        Contains(rig_.Output(), "WrongToolTypeOrBaseType"))
                 << rig_.Output();
             return rig_.GiveUp();
         }
@@ -360,9 +367,27 @@ private:
 
     void Wander() {
         operator_.Jog();
+        if (typeDice_.OneIn(2)) ChangeFrameTypes();
         if (dice_.OneIn(2)) SwitchProgram();
         if (dice_.OneIn(8)) {
             ASSERT_TRUE(rig_.Do("restart"));
+        }
+    }
+
+    /// The controller may choose the interpolation mode itself, by the types of the tool and the base, and these
+    /// change between edits. Only the first few tools and bases are set up.
+    void ChangeFrameTypes() {
+        const auto type = [&] { return typeDice_.Pick({"#BASE", "#TCP"}); };
+        switch (typeDice_.Below(3)) {
+        case 0:
+            rig_.Do("put AUTO_IPO_M ", typeDice_.Pick({"TRUE", "FALSE"}));
+            break;
+        case 1:
+            rig_.Do("put TOOL_TYPE[", 1 + typeDice_.Below(2), "] ", type());
+            break;
+        default:
+            rig_.Do("put BASE_TYPE[", 1 + typeDice_.Below(2), "] ", type());
+            break;
         }
     }
 
@@ -407,6 +432,7 @@ private:
         const auto data = rig_.Declarations();
         if (!Open(instruction)) return {};
         auto view = operator_.LookAtAll();
+        EXPECT_EQ(rig_.ListDisagreements(instruction, view.params), std::vector<std::string>());
         EXPECT_TRUE(rig_.Do("cancel"));
         EXPECT_EQ(rig_.Program(), program);
         EXPECT_EQ(Differences(rig_.Declarations(), data), std::vector<std::string>());
@@ -443,6 +469,16 @@ private:
 
     // What has to hold afterwards
 
+    /// Every motion, segment and block moves in the frames that its first line shows, until another line that
+    /// shares its frame data changes them.
+    void ExpectFramesAgree() {
+        const auto displayed = [&](const Written& instruction) {
+            const auto written = frameData_.find(rig_.Host().FileName() + instruction.text);
+            return written != frameData_.end() && written->second == rig_.FrameData(instruction);
+        };
+        EXPECT_EQ(rig_.FrameDisagreements(rig_.Instructions(), displayed), std::vector<std::string>());
+    }
+
     /// A point that was taught meanwhile stays taught, and what a paste has declared stays declared.
     void ExpectNothingWritten(bool pasted = false) {
         EXPECT_EQ(rig_.Program(), programBefore_);
@@ -476,6 +512,7 @@ private:
     void Remember(const Written& written) {
         EXPECT_EQ(rig_.Undeclared(written.text), std::vector<std::string>()) << written.text;
         circumstances_[rig_.Host().FileName() + written.text] = Circumstances(written);
+        frameData_[rig_.Host().FileName() + written.text] = rig_.FrameData(written);
         writtenKinds_.insert(Kind(written));
         if (Contains(written.text.substr(0, written.text.find(";%{")), " Sync=")) {
             writtenKinds_.emplace(kSynchronised);
@@ -579,11 +616,14 @@ private:
     const Cell& cell_;
     Rig rig_;
     Dice dice_;
+    /// Its own, so that the frame types change without changing what the operator does.
+    Dice typeDice_;
     RandomOperator operator_{rig_, dice_};
     std::vector<Written> before_;
     std::string programBefore_;
     Data dataBefore_;
     std::map<std::string, std::string> circumstances_;  ///< by program and text, as they were when it was written
+    std::map<std::string, std::optional<std::string>> frameData_;  ///< by program and text, as they were when written
     std::set<std::string>& writtenKinds_;
     /// What the acceptances of this step have written, each with the event that the log is to tell of it.
     std::vector<std::pair<std::string, Written>> accepted_;
