@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "model/inline_form.h"
+#include "model/param_entries.h"
 #include "model/param_list.h"
 #include "model/services.h"
 #include "program/point_global.h"
 #include "program/points.h"
+#include "text/fold_metadata.h"
 #include "text/numbers.h"
 
 namespace deravidedoz {
@@ -66,6 +68,27 @@ bool RunsInOtherFrames(PackageState& state, CParamList& list) {
     });
 }
 
+/// Blocks of one name share their frame data, so the points of the others are stored in the same frames, and are
+/// moved by a change of them just the same.
+void MatchPointsOfBlocksNamed(PackageState& state, CMoxModel& model, std::string_view name) {
+    const int position = state.CurrentIlf->PositionOf("SPL_NAME");
+    auto folds = CMoxModel::GetTopLevelFolds(state.HostFoldModule.get());
+    while (!folds.empty()) {
+        const IMoxFold* fold = folds.back();
+        folds.pop_back();
+        const auto inner = fold->Childs();
+        folds.insert(folds.end(), inner.begin(), inner.end());
+        const auto text = fold->Text();
+        const auto metadata = FindFoldMetadata(text.substr(0, text.find('\n')));
+        if (!metadata || metadata->command != "SPL_PARENT") continue;
+        for (const auto& entry : ScanEntries(metadata->params)) {
+            bool named = false;
+            Attempt([&] { named = entry.Number() == position && EqualsIgnoreCase(Trim(entry.Value()), name); });
+            if (named) model.MatchSplinePoints(fold->InnerText());
+        }
+    }
+}
+
 /// The frames that the block's points are stored in.
 void ReadOldFrames(PackageState& state, CMoxModel& model) {
     const auto path = StoredFramesPath(state);
@@ -100,6 +123,10 @@ bool CheckKeepRobotCoordinates(PackageState& state) {
     auto& model = state.EditModel();
     model.ClearInnerPoints();
     model.MatchSplinePoints(model.InnerCode);
+    const auto& name = state.CurrentIlf->ValueOf("SPL_NAME");
+    if (state.ShownIlf && EqualsIgnoreCase(state.ShownIlf->ValueOf("SPL_NAME"), name)) {
+        MatchPointsOfBlocksNamed(state, model, name);
+    }
     if (model.InnerPoints().empty()) return false;
     ReadOldFrames(state, model);
 
