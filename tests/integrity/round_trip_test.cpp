@@ -446,7 +446,8 @@ private:
         const bool path = IsOneOf(rig_.Form()->Variant(), "LIN", "CIRC");
         for (const auto& field : rig_.Form()->Fields()) {
             if (field.kind == FieldKind::Static) continue;
-            shown.push_back(field.kind == FieldKind::Real ? RealToText(LeadingNumber(field.value)) : field.value);
+            // The hand-over trims each of its two parts at both ends, so a blank around their last value is lost.
+            shown.emplace_back(Trim(field.kind == FieldKind::Real ? RealToText(LeadingNumber(field.value)) : field.value));
         }
         rig_.Do("key 100 START");
         ASSERT_EQ(rig_.Form(), nullptr);
@@ -460,7 +461,7 @@ private:
             ASSERT_TRUE(part.starts_with("%P ")) << output;
             for (const auto entry : Split(part.substr(3), ", ")) {
                 ASSERT_NE(entry.find(':'), std::string_view::npos) << output;
-                handedOver.emplace_back(entry.substr(entry.find(':') + 1));
+                handedOver.emplace_back(Trim(entry.substr(entry.find(':') + 1)));
             }
         }
         if (!path) shown.clear();
