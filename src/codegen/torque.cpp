@@ -70,24 +70,33 @@ bool WriteTqmDataDecl(CodegenState& state, std::string_view source, const Torque
     return false;
 }
 
-/// Declares a copy of the controller's defaults for a motion that has no data set yet. Sets a status if it cannot.
-void WriteTqmDefaultDecl(CodegenState& state, std::string_view fileName, const TorqueMonId& id,
-                         const Message& noDefault) {
-    if (state.Failed() || !state.CurrentIlf->TorqueMonID.empty()) return;
+bool IsMonitored(const ModelState& state, std::string_view list) {
+    const auto* detection = FindParam(state, list, "TQ_STATE");
+    return detection != nullptr && detection->GetValue() == "TRUE";
+}
+
+/// The controller's defaults with the number of the data set, or none when they cannot be read or hold no number.
+std::optional<std::string> TorqueDefaults(CodegenState& state, int number, const Message& noDefault) {
     const auto defaults = state.Client->GetVar(kDefaultDataSet);
     if (!defaults) Notify(state, noDefault, kDefaultDataSet);
     const auto parsed = defaults ? ParseStruct(state, *defaults) : nullptr;
     const auto oldId = parsed ? parsed->GetMember("ID") : std::nullopt;
-    if (!defaults || !oldId ||
-        !Declare(state, fileName, id, ReplaceAll(*defaults, "ID " + *oldId, Concat("ID ", id.number)),
-                 kCopyNotDeclared)) {
-        SetLastError(state, Status::Failed);
-    }
+    if (!oldId) return std::nullopt;
+    return ReplaceAll(*defaults, "ID " + *oldId, Concat("ID ", number));
 }
 
-bool IsMonitored(const ModelState& state, std::string_view list) {
-    const auto* detection = FindParam(state, list, "TQ_STATE");
-    return detection != nullptr && detection->GetValue() == "TRUE";
+/// Declares a copy of the controller's defaults for a motion that has no data set yet. Sets a status if it cannot.
+void WriteTqmDefaultDecl(CodegenState& state, std::string_view fileName, const TorqueMonId& id,
+                         const Message& noDefault) {
+    if (state.Failed() || !state.CurrentIlf->TorqueMonID.empty()) return;
+    const auto value = TorqueDefaults(state, id.number, noDefault);
+    if (!value || !Declare(state, fileName, id, *value, kCopyNotDeclared)) SetLastError(state, Status::Failed);
+}
+
+/// A motion whose point asks for monitoring, and whose lines come from the current form.
+bool IsMonitoredMotion(CodegenState& state) {
+    const auto& form = *state.CurrentIlf;
+    return FindFramePoint(form) != nullptr && form.ParentVar != "SPL_CP" && IsMonitored(state, "FDAT");
 }
 
 std::string WithoutMonitoring(CodegenState& state, std::string_view foldText) {
@@ -146,13 +155,22 @@ std::string WriteTqmTriggerLines(CodegenState& state, std::string_view fileName)
     std::string lines;
     Guarded(state, [&] {
         const auto& form = *state.CurrentIlf;
-        if (FindFramePoint(form) == nullptr || form.ParentVar == "SPL_CP" || !IsMonitored(state, "FDAT")) return;
+        if (!IsMonitoredMotion(state)) return;
         const auto id = ChooseDataSet(state, fileName);
         if (id.number <= 0) return;
         lines = MonitoringLines(id, /*delayed=*/form.Has("CONT") && !form.ValueOf("CONT").empty());
         WriteTqmDefaultDecl(state, fileName, id, kNoDefaultForMotion);
     });
     return state.Failed() ? "" : lines;
+}
+
+bool CanDeclareTorqueDataSet(CodegenState& state) {
+    bool can = true;
+    Guarded(state, [&] {
+        if (!state.CurrentIlf->TorqueMonID.empty() || !IsMonitoredMotion(state)) return;
+        can = TorqueDefaults(state, 0, kNoDefaultForMotion).has_value();
+    });
+    return can && !state.Failed();
 }
 
 std::string CheckCollDetectFold(CodegenState& state, std::string_view foldText, std::string_view monitoringLines) {

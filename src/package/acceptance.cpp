@@ -7,6 +7,7 @@
 #include "catalog/definitions.h"
 #include "catalog/velocity.h"
 #include "codegen/last_used.h"
+#include "codegen/torque.h"
 #include "model/param_list.h"
 #include "package/change_log.h"
 #include "package/fold_context.h"
@@ -70,6 +71,11 @@ Verdict CheckValuesToWrite(PackageState& state) {
     if (!CheckValues(state)) return Verdict::ToCorrect;
     if (form.GroupName == kMotionGroup && !CheckIpoMode(state, form)) {
         SetLastError(state, Status::UnknownVariant);
+        return Verdict::Refused;
+    }
+    // Before a point is taught: a line that is refused declares nothing.
+    if (form.GroupName == kMotionGroup && !CanDeclareTorqueDataSet(state)) {
+        SetLastError(state, Status::Failed);
         return Verdict::Refused;
     }
     return Verdict::Acceptable;

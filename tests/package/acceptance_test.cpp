@@ -139,21 +139,26 @@ TEST_F(Acceptance, MonitoringNeedsDefaultsWithAnId) {
     for (const auto* defaults : {"DECL TQM_TQDAT_T TMDEFAULT={T11 90}", "DECL INT TMDEFAULT=1"}) {
         SCOPED_TRACE(defaults);
         host.DeclareGlobal(defaults);
-        AcceptMonitored();
-        EXPECT_EQ(GetCode().text, "");
+        Open("MOVE", "PTP");
+        ChangeFrames("%P 1:4:TRUE");
+        // Before the point is taught: a refused line declares nothing.
+        EXPECT_EQ(Accept(), kFailed);
         EXPECT_EQ(LastError(), Status::Failed);
+        EXPECT_FALSE(Contains(host.DataListText(), "XP1"));
         Cancel();
     }
 }
 
 TEST_F(Acceptance, TheEndOfAPasteDoesNotHideAFailure) {
-    host.RemoveGlobal("TMDEFAULT");
-    AcceptMonitored();
+    host.RemoveGlobal("PDEFAULT");
+    Open("MOVE", "PTP");
+    Accept();
+    TakeMessages();
     const auto code = GetCode(call_mode::kPaste);
     EXPECT_EQ(code.text, "");
     EXPECT_EQ(code.flags, kFailed);
     EXPECT_EQ(LastError(), Status::Failed);
-    EXPECT_EQ(TakeMessages(), Texts{"message DefaultParamsNotFound (PL, 5): TMDEFAULT"});
+    EXPECT_EQ(TakeMessages(), Texts{"message DefaultParamsNotFound (PL, 0): PDEFAULT"});
     EXPECT_EQ(Focus(1), kFailed);
 }
 
