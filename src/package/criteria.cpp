@@ -18,6 +18,7 @@ void ChangeCriterion(PackageState& state, const CInlineForm& form, std::string_v
     form.Get<CListField>("CONT").pos(kApproximatedPos);
     const auto type = form.ValueOf("MOVETYPE");
     state.ApproxDisplayText = Concat(type, ' ', from, " -> ", type, ' ', to);
+    state.ApproxChangedKind = form.Has("PTP_PARAMS") ? "PTP_PARAMS" : "CP_PARAMS";
 }
 
 /// The list offers the installation's criterion, or for a paste the one that was copied.

@@ -8,7 +8,6 @@
 #include "model/param_list.h"
 #include "model/services.h"
 #include "package/change_log.h"
-#include "package/package_tag.h"
 
 namespace deravidedoz {
 
@@ -48,7 +47,6 @@ void ForgetOperatorsEdits(PackageState& state) {
 }
 
 void EndEdit(PackageState& state) {
-    if (state.CurrentIlf && !Attempt([&] { StripSyncParams(state); })) state.MotionSyncTail.clear();
     Attempt([&] { ResetIoIlf(state); });
     if (state.Client) state.BeforeFrameChange.Restore(*state.Client);
     DropEditState(state);
@@ -64,6 +62,7 @@ void EndEdit(PackageState& state) {
     state.LineBeforeFold = false;
     state.PendingVariant.clear();
     state.ApproxDisplayText.clear();
+    state.ApproxChangedKind.clear();
     // A second try, lest the next record begin with what this edit has left in the log.
     if (!Attempt([&] { ResetChangeLog(state); })) ResetChangeLog(state);
 }

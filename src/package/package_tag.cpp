@@ -37,7 +37,8 @@ std::string TruncateSyncParams(const CInlineForm& form) {
 std::optional<std::string> CancelForeignIlf(PackageState& state, std::string_view command) {
     const auto owner = GetOwnerPackageTag(command);
     if (!owner) return std::nullopt;
-    // Ending the edit takes the motion as the operator has left it.
+    // The motion goes over as the operator has left it on the form.
+    RenewMotionTag(state);
     EndEdit(state);
     return Concat(*owner, state.MotionSyncTail);
 }
@@ -49,6 +50,10 @@ std::optional<PackageTagParts> SplitPackageTag(PackageState& state, std::string_
     if (parts.size() == 1) return PackageTagParts{parts[0], ""};
     if (parts.size() == 2) return PackageTagParts{parts[0], parts[1]};
     return std::nullopt;
+}
+
+void RenewMotionTag(PackageState& state) {
+    if (state.CurrentIlf && !Attempt([&] { StripSyncParams(state); })) state.MotionSyncTail.clear();
 }
 
 void StripSyncParams(PackageState& state) {

@@ -22,8 +22,10 @@ struct PackageTagParts {
 std::optional<std::string> CancelForeignIlf(PackageState& state, std::string_view command);
 /// Nothing for an ordinary parameter text.
 std::optional<PackageTagParts> SplitPackageTag(PackageState& state, std::string_view params);
-/// Keeps the tag of the current form, as it stands, in `MotionSyncTail`: once it is filled, and again when its edit
-/// ends, so that what is handed over is what the operator has set.
+/// Keeps the tag of the current form, as it stands, in `MotionSyncTail`.
 void StripSyncParams(PackageState& state);
+/// Takes the tag anew from the current form, if any: when the form goes over to the other package, and when its line
+/// is written. A cancelled edit leaves the tag of the line as it was opened, since its changes never happened.
+void RenewMotionTag(PackageState& state);
 
 }  // namespace deravidedoz

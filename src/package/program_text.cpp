@@ -5,6 +5,7 @@
 #include "package/call_frame.h"
 #include "package/change_log.h"
 #include "package/lifecycle.h"
+#include "package/package_tag.h"
 #include "program/frames.h"
 #include "program/points.h"
 
@@ -96,7 +97,10 @@ GeneratedCode WriteProgramText(PackageState& state, std::string_view fileName, s
         // The host asks again at the line that is referred to, so the edit goes on.
         const bool finished = code.flags != callback::kLineReference;
         // The last that can fail, so that the log tells of no line that is not written.
-        if (finished && !code.text.empty() && !state.Failed()) WriteLineRecord(state);
+        if (finished && !code.text.empty() && !state.Failed()) {
+            WriteLineRecord(state);
+            RenewMotionTag(state);
+        }
         if (finished && mode == call_mode::kPaste) {
             // What the paste has rewritten in the data list belongs to the line that is written now.
             if (!state.Failed()) state.BeforeFrameChange.Forget();

@@ -29,7 +29,7 @@ bool ApproxWarningDue(const PackageState& state) {
     const auto approximated = [](const Checked<CInlineForm>& form) {
         return form && form->Has("CONT") && !form->ValueOf("CONT").empty();
     };
-    return !state.ApproxDisplayText.empty() && approximated(state.CurrentIlf) && approximated(state.ShownIlf);
+    return !StandingApproxChange(state).empty() && approximated(state.CurrentIlf) && approximated(state.ShownIlf);
 }
 
 void Warn(PackageState& state, std::string_view key) {

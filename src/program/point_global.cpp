@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/inline_form.h"
+
 namespace deravidedoz {
 
 void CPointGlobal::SetDialog(std::shared_ptr<PointDialog> dialog) {
@@ -22,9 +24,15 @@ bool FirePointDialog(ProgramState& state, const std::shared_ptr<PointDialog>& di
     return OpenDialog(state, dialog, ShownWhen::FireIsTrue);
 }
 
+std::string_view StandingApproxChange(const ProgramState& state) {
+    const bool otherKind =
+        !state.ApproxChangedKind.empty() && state.CurrentIlf && !state.CurrentIlf->Has(state.ApproxChangedKind);
+    return otherKind ? std::string_view() : std::string_view(state.ApproxDisplayText);
+}
+
 bool FirePointMessage(ProgramState& state, std::string_view key) {
     const auto dialog = std::make_shared<CPointMessage>(state);
-    dialog->Init(key, state.ApproxDisplayText);
+    dialog->Init(key, StandingApproxChange(state));
     return FirePointDialog(state, dialog);
 }
 

@@ -27,7 +27,11 @@ private:
 /// Puts a dialog that has had its `Init` on the screen, in place of any other. Answers whether it is shown.
 bool FirePointDialog(ProgramState& state, const std::shared_ptr<PointDialog>& dialog);
 
-/// Fires a `CPointMessage`, whose Ok logs `ApproxDisplayText`.
+/// The approximation change that the current form still carries: `ApproxDisplayText`, or nothing once the operator
+/// has made the motion one of the other kind, whose approximation was never changed.
+std::string_view StandingApproxChange(const ProgramState& state);
+
+/// Fires a `CPointMessage`, whose Ok logs the standing approximation change.
 bool FirePointMessage(ProgramState& state, std::string_view key);
 
 /// Fires a `CPointChangePos` for the points and the old frames of the edit model, unless a status is set.

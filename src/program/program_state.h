@@ -36,6 +36,9 @@ struct ProgramState : ModelState {
     bool EditExistingLine = false;
     bool LineBeforeFold = false;    ///< the accepted line lies in a spline block, but before its first segment
     std::string ApproxDisplayText;  ///< how the approximation was changed, for the log
+    /// The parameter field of the motion kind whose approximation was changed: a point-to-point criterion says
+    /// nothing about a path motion, nor the other way round. Empty: the change is not bound to a kind.
+    std::string ApproxChangedKind;
 
     Checked<HostPointDialogs> PointDialogs;
     std::shared_ptr<ICDialog> OpenHostDialog;
