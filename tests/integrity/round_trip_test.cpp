@@ -447,7 +447,8 @@ private:
         for (const auto& field : rig_.Form()->Fields()) {
             if (field.kind == FieldKind::Static) continue;
             // The hand-over trims each of its two parts at both ends, so a blank around their last value is lost.
-            shown.emplace_back(Trim(field.kind == FieldKind::Real ? RealToText(LeadingNumber(field.value)) : field.value));
+            shown.emplace_back(
+                Trim(field.kind == FieldKind::Real ? RealToText(LeadingNumber(field.value)) : field.value));
         }
         rig_.Do("key 100 START");
         ASSERT_EQ(rig_.Form(), nullptr);
