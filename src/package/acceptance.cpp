@@ -64,18 +64,12 @@ void DeleteLine(PackageState& state, const Instruction& line) {
 
 enum class Verdict { Acceptable, ToCorrect, Refused };
 
-/// A line that keeps its frames is still checked by an accept, but a block change that brings none leaves the line in
-/// the mode that its points are stored in.
-bool ChecksFrames(const PackageState& state) {
-    return !state.BlockChangeRunning || state.ParamListChangedInBlock;
-}
-
 /// What the checks of an accept say of the current form's values, before any point is taught. The operator has been
 /// told what stands in the way, and a refusal has set its status.
 Verdict CheckValuesToWrite(PackageState& state) {
     auto& form = *state.CurrentIlf;
     if (!CheckValues(state)) return Verdict::ToCorrect;
-    if (form.GroupName == kMotionGroup && ChecksFrames(state) && !CheckIpoMode(state, form)) {
+    if (form.GroupName == kMotionGroup && !CheckIpoMode(state, form)) {
         SetLastError(state, Status::UnknownVariant);
         return Verdict::Refused;
     }
