@@ -22,11 +22,12 @@ void TakeStoredValue(CField& field, std::string_view value) {
     }
 }
 
-/// Whether the field can hold the stored value as it stands, rather than keeping some other one. A number beyond the
-/// field's bounds would be brought within them and written back into the data set unasked.
+/// Whether the field can hold the stored value as it stands, rather than keeping some other one. A number is taken
+/// as its field brings it within bounds: the distance of a point-to-point motion is stored in millimetres or in
+/// percent as its criterion says, and an opening that converts the criterion must still read it.
 bool Holds(const CField& field, std::string_view value) {
-    if (const auto* list = dynamic_cast<const CListField*>(&field)) return list->PositionOf(value).has_value();
-    return field.Copy()->SetStoredValue(value);
+    const auto* list = dynamic_cast<const CListField*>(&field);
+    return list == nullptr || list->PositionOf(value).has_value();
 }
 
 }  // namespace

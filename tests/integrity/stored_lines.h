@@ -361,7 +361,7 @@ LIN XP21
 )~",
      R"~(DECL E6POS XP21={X 610,Y 110,Z 800,A 0,B 0,C 0,S 1,T 2}
 )~"},
-    // A path velocity beyond the controller's limit, brought within it; a data set's number beyond its parameter.
+    // A path velocity beyond the controller's limit, and a data set's number beyond its parameter, brought within them.
     {R"~(;FOLD LIN P24 Vel=3 m/s LDAT24 Tool[1] Base[0];%{PE}%R 5.5.32,%MDERAVIDEDOZ,%CMOVE,%VLIN,%P 1:LIN, 2:P24, 3:, 5:3, 7:LDAT24
 $BWDSTART=FALSE
 LDAT_ACT=LLDAT24
